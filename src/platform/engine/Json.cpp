@@ -1,0 +1,144 @@
+#include "Json.h"
+
+#include <QJsonDocument>
+
+#include <charconv>
+
+namespace Json {
+
+namespace {
+
+/// The shortest text that reads back as the same number. JSON has none for infinity and NaN.
+void WriteShortest(QByteArray& out, auto value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    out.append(text, std::to_chars(text, std::end(text), value).ptr - text);
+}
+
+template <typename Vector>
+void ReadAxes(const QJsonValue& json, Vector& vector, int count)
+{
+    for (int axis = 0; axis < count; ++axis)
+        Read(json[QLatin1String(&"xyz"[axis], 1)], vector[axis]);
+}
+
+template <typename Vector>
+void WriteAxes(QByteArray& out, const Vector& vector, int count)
+{
+    for (int axis = 0; axis < count; ++axis) {
+        out.append(axis == 0 ? "{\"" : ",\"").append("xyz"[axis]).append("\":");
+        Write(out, vector[axis]);
+    }
+    out += '}';
+}
+
+} // namespace
+
+std::optional<QJsonValue> Parse(const QByteArray& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (document.isNull())
+        return std::nullopt;
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+std::optional<double> Detail::ToNumber(const QJsonValue& json)
+{
+    if (json.isDouble())
+        return json.toDouble();
+    if (json.isBool())
+        return json.toBool();
+    bool ok = false;
+    const double number = json.toString().toDouble(&ok);
+    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<qint64> Detail::ToInteger(const QJsonValue& json)
+{
+    // Whole numbers first, so that 64-bit values never pass through a double.
+    bool ok = json.isDouble();
+    if (const qint64 whole = ok ? json.toInteger() : json.toString().toLongLong(&ok); ok && whole != 0)
+        return whole;
+    const std::optional<double> number = ToNumber(json);
+    return number && std::abs(*number) < 0x1p63 ? std::optional(qint64(*number)) : std::nullopt;
+}
+
+void Read(const QJsonValue& json, bool& value)
+{
+    if (const auto number = Detail::ToNumber(json))
+        value = *number != 0;
+    else if (const QString text = json.toString().toLower(); text == "true" || text == "false")
+        value = text == "true";
+}
+
+void Read(const QJsonValue& json, QString& value)
+{
+    if (json.isString())
+        value = json.toString();
+    else if (json.isDouble() || json.isBool())
+        value = ToText(json);
+}
+
+void Read(const QJsonValue& json, QVector2D& value)
+{
+    ReadAxes(json, value, 2);
+}
+
+void Read(const QJsonValue& json, QVector3D& value)
+{
+    ReadAxes(json, value, 3);
+}
+
+void Read(const QJsonValue& json, QJsonValue& value)
+{
+    if (!json.isUndefined())
+        value = json;
+}
+
+void Write(QByteArray& out, bool value)
+{
+    out += value ? "true" : "false";
+}
+
+void Write(QByteArray& out, qint64 value)
+{
+    out += QByteArray::number(value);
+}
+
+void Write(QByteArray& out, float value)
+{
+    WriteShortest(out, value);
+}
+
+void Write(QByteArray& out, double value)
+{
+    WriteShortest(out, value);
+}
+
+void Write(QByteArray& out, const QString& value)
+{
+    Write(out, QJsonValue(value));
+}
+
+void Write(QByteArray& out, const QVector2D& value)
+{
+    WriteAxes(out, value, 2);
+}
+
+void Write(QByteArray& out, const QVector3D& value)
+{
+    WriteAxes(out, value, 3);
+}
+
+void Write(QByteArray& out, const QJsonValue& value)
+{
+    // Qt writes only whole documents: wrap the value in an array and drop the brackets.
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    out += QByteArrayView(array).sliced(1, array.size() - 2);
+}
+
+} // namespace Json

@@ -1,0 +1,18 @@
+#include "Testing.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    // No test may touch the user's own folders or screen.
+    const QTemporaryDir home;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
