@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "platform/engine/Log.h"
 
 #include <QGuiApplication>
 
@@ -12,8 +13,11 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments().mid(1);
 
     for (const Benchmark* benchmark : Benchmark::All()) {
-        if (benchmark->name == arguments.value(0))
-            return benchmark->run(arguments.mid(1));
+        if (benchmark->name == arguments.value(0)) {
+            int exitCode = 1;
+            Guard([&] { exitCode = benchmark->run(arguments.mid(1)); });
+            return exitCode;
+        }
     }
 
     const bool asked = arguments == QStringList{"--help"};
