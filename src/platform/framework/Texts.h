@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+/// Marks a dictionary key that is looked up somewhere else, so that the dictionary check finds it.
+#define TEXT_KEY(key) QStringLiteral(key)
+
+/// The layouts' way to the dictionary: Texts.local("Start training").
+class Texts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static void SetLookup(std::function<QString(const QString& key)> lookup) { s_lookup = std::move(lookup); }
+    Q_INVOKABLE QString local(const QString& key) const { return s_lookup ? s_lookup(key) : key; }
+
+private:
+    static inline std::function<QString(const QString&)> s_lookup;
+};
