@@ -1,0 +1,139 @@
+#include "Features.h"
+#include "demo/backend/server/Tokens.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString GuestArea = "000";
+
+void CheckNumber(const QString& area, const QString& number)
+{
+    static const QRegularExpression form(R"(^\d{1,4} \d{4,15}$)");
+    if (!form.match(area + ' ' + number).hasMatch())
+        throw Refusal{Say("This is not a valid phone number.", "手机号格式不正确。")};
+}
+
+void CheckCode(const QString& code)
+{
+    if (code != VerificationCode)
+        throw Refusal{Say("The verification code is wrong.", "验证码错误。")};
+}
+
+QString UserOfNumber(Call& call, const QString& area, const QString& number)
+{
+    CheckNumber(area, number);
+    return call.db.Value("SELECT uuid FROM users WHERE mobileCode = ? AND mobile = ?", {area, number}).toString();
+}
+
+Response CodeSent(Call& call)
+{
+    return call.Reply({{"msg", Say("The verification code has been sent.", "验证码已发送。")}, {"data", ""}});
+}
+
+Response SendCode(Call& call)
+{
+    // Only the code for a login (type 0) goes to someone who is not logged in.
+    if (call.Int("type") != 0 && call.user.isEmpty())
+        throw Refusal{Say("Please log in.", "请先登录。"), 401};
+    CheckNumber(call.Text("userMobileCode"), call.Text("userMobile"));
+    return CodeSent(call);
+}
+
+Response LogIn(Call& call)
+{
+    call.Require({"loginEquipment", "channelUuid"});
+    const QString area = call.Text("mobileCode");
+    const QString number = call.Text("mobile");
+    QString user = UserOfNumber(call, area, number);
+    CheckCode(call.Text("messageCode"));
+
+    const bool isNew = user.isEmpty();
+    if (isNew) {
+        user = NewUuid();
+        const QJsonValue title =
+            call.Presented(area == GuestArea ? Say("Guest ", "游客") : Say("Athlete ", "运动达人"));
+        call.db.Run("INSERT INTO users (uuid, mobileCode, mobile, channelUuid, name) VALUES (?, ?, ?, ?, ?)",
+                    {user, area, number, call.Text("channelUuid"), title.toString() + number.right(4)});
+        for (const QJsonObject& message : call.content.List("welcomeMessages"))
+            SendMessage(call, user, message);
+    }
+    call.db.Run("UPDATE users SET lastLoginDate = date('now', 'localtime') WHERE uuid = ?", {user});
+    return call.Reply({{"msg", Tokens::Issue(call.db, user)}, {"isFristLogin", isNew}});
+}
+
+Response LogOut(Call& call)
+{
+    Tokens::Revoke(call.db, call.request.headers.value("token"));
+    call.push.DisconnectRevoked();
+    return call.Reply();
+}
+
+Response CancelAccount(Call& call)
+{
+    CheckCode(call.Text("verificationCode"));
+    call.db.Run("UPDATE users SET mobile = NULL WHERE uuid = ?", {call.user});
+    return call.Reply({{"msg", Say("Your account has been cancelled.", "账号已注销。")}});
+}
+
+Response VerifyOldNumber(Call& call)
+{
+    CheckCode(call.Text("verificationCode"));
+    call.db.Run("UPDATE users SET oldNumberVerified = 1 WHERE uuid = ?", {call.user});
+    return call.Reply();
+}
+
+void CheckNewNumber(Call& call)
+{
+    if (!UserOfNumber(call, call.Text("newMobileCode"), call.Text("newMobile")).isEmpty())
+        throw Refusal{Say("This number already has an account.", "该手机号已被注册。")};
+    if (!call.db.Value("SELECT oldNumberVerified FROM users WHERE uuid = ?", {call.user}).toBool())
+        throw Refusal{Say("Please verify your current number first.", "请先验证当前手机号。")};
+}
+
+Response SendCodeToNewNumber(Call& call)
+{
+    CheckNewNumber(call);
+    return CodeSent(call);
+}
+
+Response ChangeNumber(Call& call)
+{
+    CheckNewNumber(call);
+    CheckCode(call.Text("verificationCode"));
+    call.db.Run("UPDATE users SET mobileCode = ?, mobile = ?, oldNumberVerified = 0 WHERE uuid = ?",
+                {call.Text("newMobileCode"), call.Text("newMobile"), call.user});
+    return call.Reply({{"msg", Say("Your number has been changed.", "手机号已更换。")}});
+}
+
+/// One path opens a span of online time and, given its uuid, closes it.
+Response RecordOnlineTime(Call& call)
+{
+    QString uuid = call.TextOr("uuid");
+    if (uuid.isEmpty()) {
+        uuid = NewUuid();
+        call.db.Run("INSERT INTO onlineTimes (uuid, user, access) VALUES (?, ?, ?)",
+                    {uuid, call.Text("userUuid"), call.Text("access")});
+    } else if (!call.db.Run("UPDATE onlineTimes SET onlineEndTime = ?, quit = ? WHERE uuid = ?",
+                            {call.Time("onlineEndTime"), call.Text("quit"), uuid})) {
+        throw Refusal{"No such online-time record"};
+    }
+    return call.Data(call.db.Row("SELECT uuid, onlineEndTime FROM onlineTimes WHERE uuid = ?", {uuid}));
+}
+
+} // namespace
+
+Routes AccountRoutes()
+{
+    return {
+        {Get, "/vexo-api/vexo/sendVerificationCode", Open, SendCode},
+        {Post, "/vexo-api/vexo/login", Open, LogIn},
+        {Post, "/vexo-api/vexo/loginOut", Token, LogOut},
+        {Get, "/vexo-api/vexo/getALLMobileCode", Token, Fixture("areaCodes")},
+        {Get, "/vexo-api/vexo/userLogged", Token, CancelAccount},
+        {Get, "/vexo-api/vexo/userReplaceMobileVerify", Token, VerifyOldNumber},
+        {Get, "/vexo-api/vexo/userReplaceNewMobileVerify", Token, SendCodeToNewNumber},
+        {Get, "/vexo-api/vexo/updateUserLoginMobile", Token, ChangeNumber},
+        {Post, "/vexo-api/user/online-time/insertUserOnlineTime", Open, RecordOnlineTime},
+    };
+}
