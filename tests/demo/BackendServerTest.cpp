@@ -1,5 +1,6 @@
 #include "StandIn.h"
 
+#include "demo/standin/BackendCommand.h"
 #include "platform/engine/Log.h"
 
 #include <QDirIterator>
@@ -176,4 +177,20 @@ TEST(StandInProgram, SaysWhyItCannotStart)
         EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr(reason.toStdString()));
     }
     EXPECT_THROW(BackendProcess(running.DataFolder(), {}, "/no/such/program"), Error);
+}
+
+TEST_F(StandIn, ObeysScriptLines)
+{
+    const auto run = [&](const QString& line) { return RunBackendCommand(line, backend, &backend); };
+    run("fail show/list status 502 once");
+    EXPECT_EQ(Send(Probe).status, 502);
+    run("stop");
+    EXPECT_EQ(Send(Probe).status, 0);
+    run("start");
+    run(R"(version 2.0.0 1 "versionDescription=All new")");
+    Walk({{Probe}, {"POST version/selectVersion?mobileSystem=Android", "data.versionDescription", "All new"}});
+    EXPECT_TRUE(run("requests selectVersion").contains("Android"));
+
+    for (const QString wrong : {"", "dance", "fail show/list badly", "revoke twice"})
+        EXPECT_THROW(run(wrong), Error) << qPrintable(wrong);
 }
