@@ -1,0 +1,84 @@
+#include "Demo.h"
+
+#include "app/DeploymentFile.h"
+#include "demo/standin/BackendCommand.h"
+#include "demo/standin/BackendControl.h"
+#include "demo/standin/BackendProcess.h"
+#include "gallery/Gallery.h"
+#include "platform/devices/SystemServices.h"
+#include "script/ScriptRunner.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+/// The demo's backend is on this computer, so the network counts as up unless a script takes it down. A script never
+/// starts another program.
+class DemoSystemServices final : public LinuxSystemServices {
+public:
+    explicit DemoSystemServices(bool scripted)
+        : m_scripted(scripted)
+    {
+    }
+
+    NetworkReachability Reachability() const override
+    {
+        return online ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    }
+
+    bool OpenUrl(const QUrl& url) override
+    {
+        lastOpened = url;
+        return m_scripted || LinuxSystemServices::OpenUrl(url);
+    }
+
+    bool online = true;
+    QUrl lastOpened;
+
+private:
+    const bool m_scripted;
+};
+
+DemoSystemServices& System()
+{
+    return static_cast<DemoSystemServices&>(Devices::Get<SystemServices>());
+}
+
+} // namespace
+
+Demo::Demo(const DemoOptions& options)
+    : m_dataFolder(DataFolder(options))
+    , m_backend(options.backendAddress.isEmpty() ? std::make_unique<BackendProcess>(m_dataFolder + "/backend")
+                                                 : nullptr)
+    , m_backendAddress(m_backend ? m_backend->HttpAddress() : options.backendAddress)
+    , m_app(ReadDeploymentFile(DefaultDeploymentFile()),
+            {.folders = AppFolders::Below(m_dataFolder), .fixedWindow = options.scripted})
+{
+    Assets::Instance().Add(GalleryLayouts());
+    Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
+}
+
+Demo::~Demo() = default;
+
+QString Demo::DataFolder(const DemoOptions& options) const
+{
+    if (!options.dataFolder.isEmpty())
+        return options.dataFolder;
+    if (options.scripted)
+        return m_freshFolder.path();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/korvato-demo";
+}
+
+void Demo::AddCommands(ScriptRunner& runner)
+{
+    runner.Add("backend", [this](const ScriptLine& line) {
+        const QString output = RunBackendCommand(line.Rest(1), BackendControl(m_backendAddress), m_backend.get());
+        if (!output.isEmpty())
+            ScriptRunner::Print(output);
+    });
+    runner.Add("network", [](const ScriptLine& line) { System().online = line.Choice(1, {"off", "on"}) == 1; });
+    runner.Add("opened", [&runner](const ScriptLine& line) {
+        if (!runner.WaitUntil([&] { return System().lastOpened.toString().contains(line.Word(1)); }))
+            throw Error(QString("the system was last handed \"%1\"").arg(System().lastOpened.toString()));
+    });
+}

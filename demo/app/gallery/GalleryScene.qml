@@ -1,0 +1,6 @@
+import Korvato.App
+import Korvato.Demo
+
+FrameworkRoot {
+    entrance: GalleryProcedure {}
+}

@@ -1,0 +1,44 @@
+#include "Demo.h"
+#include "app/CommandLine.h"
+#include "script/InterfaceCommands.h"
+#include "script/ScriptRunner.h"
+#include "shell/GameEntry.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    App::PrepareProcess();
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Korvato with a stand-in backend and simulated devices.");
+    parser.addOptions({
+        {"data", "Keep the profile and the backend's state in <dir>.", "dir"},
+        {"backend", "Use the server at <url>, and start none.", "url"},
+        {"gallery", "Show the gallery of controls in place of the app."},
+        {"script", "Run the commands of <file> (- for standard input) offscreen; see docs/scripts.md.", "file"},
+        {"failure-shot", "Save a picture of the window as <file> if the script fails.", "file"},
+        {"window", "Run the script in a real window."},
+    });
+    ProcessCommandLine(parser, argc, argv);
+
+    const bool scripted = parser.isSet("script");
+    if (scripted && !parser.isSet("window"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+
+    return ReportingErrors([&] {
+        Demo demo(
+            {.dataFolder = parser.value("data"), .backendAddress = parser.value("backend"), .scripted = scripted});
+        const QString firstScene = parser.isSet("gallery") ? Demo::GalleryScene : App::StartScene;
+        if (!scripted)
+            return demo.Application().Run(firstScene);
+
+        ScriptRunner runner(parser.value("failure-shot"));
+        AddInterfaceCommands(runner);
+        demo.AddCommands(runner);
+        GameEntry::ChangeScene(firstScene);
+        Engine::Instance().Run();
+        runner.Run(parser.value("script"));
+        return 0;
+    });
+}

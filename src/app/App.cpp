@@ -1,0 +1,52 @@
+#include "App.h"
+
+#include "Layouts.h"
+#include "platform/devices/HostBridge.h"
+#include "platform/devices/Permissions.h"
+#include "platform/devices/SystemServices.h"
+#include "platform/framework/Texts.h"
+#include "shell/forms/UIStack.h"
+#include "ui/Look.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void InstallLinuxDevices()
+{
+    const DeviceNotice toast = [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); };
+
+    Devices::Install<HostBridge, LinuxHostBridge>(toast);
+    Devices::Install<Permissions, LinuxPermissions>();
+    Devices::Install<SystemServices, LinuxSystemServices>();
+}
+
+} // namespace
+
+void App::PrepareProcess()
+{
+    QGuiApplication::setApplicationName("korvato");
+    QGuiApplication::setApplicationDisplayName("Korvato");
+    QGuiApplication::setApplicationVersion(KORVATO_VERSION);
+}
+
+App::App(DeploymentSettings settings, EngineOptions options)
+    : m_engine(std::move(options))
+{
+    Deployment() = std::move(settings);
+    InstallLinuxDevices();
+    InstallLook();
+    Texts::SetLookup(&GameEntry::GetLocalText);
+    Assets::Instance().Add(Layouts());
+
+    QObject::connect(&Screen::Instance(), &Screen::neverSleepChanged,
+                     [] { Devices::Get<SystemServices>().InhibitSleep(Screen::Instance().neverSleep()); });
+}
+
+int App::Run(const QString& firstScene)
+{
+    QObject::connect(&m_engine, &Engine::quitting, qGuiApp, &QGuiApplication::quit, Qt::QueuedConnection);
+    GameEntry::ChangeScene(firstScene);
+    m_engine.Run();
+    return QGuiApplication::exec();
+}

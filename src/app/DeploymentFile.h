@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/DeploymentSettings.h"
+
+/// "korvato.json" beside the executable. Works before there is a QCoreApplication.
+QString DefaultDeploymentFile();
+
+/// Throws an Error that names the file, and the key that is missing, unknown or of the wrong type.
+DeploymentSettings ReadDeploymentFile(const QString& path);

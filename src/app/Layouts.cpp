@@ -1,0 +1,21 @@
+#include "Layouts.h"
+
+#include "App.h"
+#include "shell/forms/UIFormAssetNames.h"
+
+std::vector<Asset> Layouts()
+{
+    using enum AssetKind;
+    using namespace UIFormAssetNames;
+    return {
+        {Scene, App::StartScene, "Korvato/App/scenes/StartScene.qml"},
+        {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
+        {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
+
+        {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
+        {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
+        {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
+
+        {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
+    };
+}

@@ -1,0 +1,4 @@
+import Korvato.App
+
+FrameworkRoot {
+}

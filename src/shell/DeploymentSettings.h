@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+#include <boost/describe.hpp>
+
+/// What differs from one deployment to the next: the record of the file that docs/configuration.md describes. A field
+/// added here becomes a required key of that file.
+struct DeploymentSettings {
+    QString PartnerPageTitle;
+    QString ZmkUrl;
+};
+BOOST_DESCRIBE_STRUCT(DeploymentSettings, (), (PartnerPageTitle, ZmkUrl))
+
+/// The settings of this run.
+inline DeploymentSettings& Deployment()
+{
+    static DeploymentSettings settings;
+    return settings;
+}

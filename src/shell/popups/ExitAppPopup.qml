@@ -1,0 +1,6 @@
+import Korvato.Ui
+
+// Above the place of the toasts, since both can show at once.
+Toast {
+    elevation: 520
+}

@@ -1,0 +1,6 @@
+import Korvato.Ui
+
+Toast {
+    queued: true
+    autoHideSeconds: 2.2
+}

@@ -1,0 +1,67 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, size and pace of the app, by role. Lengths are in the units of the 1080 by 1920 stage.
+QtObject {
+    // Grounds, from back to front
+    readonly property color background: "#242A38"
+    readonly property color sunken: "#1C212D"
+    readonly property color surface: "#2F3648"
+    readonly property color surfaceRaised: "#3C445A"
+    readonly property color overlay: "#F2141821"
+    readonly property color scrim: "#B30B0E14"
+    readonly property color pressed: "#1AFFFFFF"
+    readonly property color line: "#14FFFFFF"
+    readonly property color clear: "transparent"
+
+    // Text and icons
+    readonly property color text: "#FFFFFF"
+    readonly property color textSecondary: "#AEB3C0"
+    readonly property color textMuted: "#777B84"
+    readonly property color muted: "#575B67"
+
+    // Meanings
+    readonly property color accent: "#ED5141"
+    readonly property color accentPressed: "#C8402F"
+    readonly property color accentText: "#FF7F70"
+    readonly property color accentSoft: "#29ED5141"
+    readonly property color member: "#F2C98A"
+    readonly property color success: "#43D39E"
+    readonly property color warning: "#FFC24B"
+    readonly property color info: "#5AB0FF"
+
+    // Type scale
+    readonly property int fontCaption: 34
+    readonly property int fontBody: 42
+    readonly property int fontHeading: 48
+    readonly property int fontTitle: 60
+    readonly property int fontHeadline: 84
+    readonly property int fontGiant: 168
+
+    // Spacing scale
+    readonly property int spaceXS: 12
+    readonly property int spaceS: 24
+    readonly property int spaceM: 36
+    readonly property int spaceL: 48
+    readonly property int spaceXL: 72
+
+    readonly property int radiusS: 16
+    readonly property int radiusM: 32
+    readonly property int radiusL: 48
+
+    readonly property int iconS: 40
+    readonly property int iconM: 56
+    readonly property int iconL: 104
+
+    readonly property int pageMargin: spaceL
+    readonly property int headerHeight: 168
+    readonly property int tabBarHeight: 168
+    readonly property int controlHeight: 136
+    readonly property int compactHeight: 92
+    readonly property int stroke: 4
+    readonly property int hairline: 2
+
+    readonly property real disabledOpacity: 0.38
+    readonly property int quick: 140
+    readonly property real popupSeconds: 0.18
+}

@@ -1,0 +1,6 @@
+import Korvato.Ui
+
+PrimaryButton {
+    color: Theme.surfaceRaised
+    pressedColor: Theme.muted
+}
