@@ -8,7 +8,7 @@ QtObject {
     readonly property color sunken: "#1C212D"
     readonly property color surface: "#2F3648"
     readonly property color surfaceRaised: "#3C445A"
-    readonly property color overlay: "#F2141821"
+    readonly property color overlay: "#141821"
     readonly property color scrim: "#B30B0E14"
     readonly property color pressed: "#1AFFFFFF"
     readonly property color line: "#14FFFFFF"

@@ -22,6 +22,8 @@ ScrollColumn {
         }
 
         RowLayout {
+            spacing: Theme.spaceXS
+
             Caption { text: "Started" }
             Caption { field: samples.form.Clicks; color: Theme.text; font.bold: true }
             Caption { text: "times" }

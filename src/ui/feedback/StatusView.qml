@@ -13,8 +13,8 @@ Item {
     property string emptyText: Texts.local("Nothing here yet")
     property string failedText: Texts.local("This could not be loaded")
     // The button that a failure offers: name it or give it a field.
-    property alias retryName: retry.objectName
-    property alias retryField: retry.field
+    property ButtonState retryField
+    property string retryName: retryField?.objectName ?? ""
     readonly property bool loading: status === LoadState.Loading
     readonly property bool failed: status === LoadState.Fail
 
@@ -58,8 +58,8 @@ Item {
         }
 
         SecondaryButton {
-            id: retry
-
+            objectName: view.retryName
+            field: view.retryField
             Layout.alignment: Qt.AlignHCenter
             visible: view.failed && objectName !== ""
             compact: true

@@ -7,6 +7,7 @@ BaseToggle {
     id: tab
 
     Layout.fillWidth: true
+    Layout.preferredWidth: 1 // All tabs are equally wide.
     autoExclusive: true
     horizontalPadding: Theme.spaceXS
     Accessible.role: Accessible.PageTab
