@@ -44,6 +44,15 @@ DemoSystemServices& System()
     return static_cast<DemoSystemServices&>(Devices::Get<SystemServices>());
 }
 
+DeploymentSettings SettingsFor(const QString& backendAddress)
+{
+    DeploymentSettings settings = ReadDeploymentFile(DefaultDeploymentFile());
+    settings.KorvatoWebApiAddrSetting.Addrs = {
+        {true, "Demo", backendAddress, BackendProcess::WebSocketAddressOf(backendAddress)}};
+    settings.AnalyticsAddress = BackendProcess::AnalyticsAddressOf(backendAddress);
+    return settings;
+}
+
 } // namespace
 
 Demo::Demo(const DemoOptions& options)
@@ -51,7 +60,7 @@ Demo::Demo(const DemoOptions& options)
     , m_backend(options.backendAddress.isEmpty() ? std::make_unique<BackendProcess>(m_dataFolder + "/backend")
                                                  : nullptr)
     , m_backendAddress(m_backend ? m_backend->HttpAddress() : options.backendAddress)
-    , m_app(ReadDeploymentFile(DefaultDeploymentFile()),
+    , m_app(SettingsFor(m_backendAddress),
             {.folders = AppFolders::Below(m_dataFolder), .fixedWindow = options.scripted})
 {
     Assets::Instance().Add(GalleryLayouts());

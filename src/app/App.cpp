@@ -1,6 +1,9 @@
 #include "App.h"
 
 #include "Layouts.h"
+#include "backend/analytics/QueuedAnalytics.h"
+#include "backend/api/ApiBasics.h"
+#include "backend/http/HttpClient.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/SystemServices.h"
@@ -16,6 +19,7 @@ void InstallLinuxDevices()
 {
     const DeviceNotice toast = [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); };
 
+    Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();
     Devices::Install<SystemServices, LinuxSystemServices>();
@@ -34,6 +38,8 @@ App::App(DeploymentSettings settings, EngineOptions options)
     : m_engine(std::move(options))
 {
     Deployment() = std::move(settings);
+    KorvatoWebAPISetting::ForgetChoice();
+    KorvatoWebAPI::ForgetUser();
     InstallLinuxDevices();
     InstallLook();
     Texts::SetLookup(&GameEntry::GetLocalText);
@@ -48,5 +54,7 @@ int App::Run(const QString& firstScene)
     QObject::connect(&m_engine, &Engine::quitting, qGuiApp, &QGuiApplication::quit, Qt::QueuedConnection);
     GameEntry::ChangeScene(firstScene);
     m_engine.Run();
-    return QGuiApplication::exec();
+    const int exitCode = QGuiApplication::exec();
+    HttpClient::Drain(std::chrono::seconds(1)); // The end of the online time, and the last analytics events.
+    return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "Layouts.h"
 
 #include "App.h"
+#include "account/tools/Tool.h"
 #include "shell/forms/UIFormAssetNames.h"
 
 std::vector<Asset> Layouts()
@@ -17,5 +18,8 @@ std::vector<Asset> Layouts()
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("egg"), "Korvato/Account/tools/food/egg.svg"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("ham"), "Korvato/Account/tools/food/ham.svg"},
     };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/http/KorvatoWebAPISetting.h"
+
 #include <QStringList>
 
 #include <boost/describe.hpp>
@@ -7,10 +9,16 @@
 /// What differs from one deployment to the next: the record of the file that docs/configuration.md describes. A field
 /// added here becomes a required key of that file.
 struct DeploymentSettings {
+    KorvatoWebAPISetting KorvatoWebApiAddrSetting;
+    QString AnalyticsAddress;
+    QString ExamAppKey;
+    QString StoragePassPhrase;
     QString PartnerPageTitle;
     QString ZmkUrl;
 };
-BOOST_DESCRIBE_STRUCT(DeploymentSettings, (), (PartnerPageTitle, ZmkUrl))
+BOOST_DESCRIBE_STRUCT(DeploymentSettings, (),
+                      (KorvatoWebApiAddrSetting, AnalyticsAddress, ExamAppKey, StoragePassPhrase, PartnerPageTitle,
+                       ZmkUrl))
 
 /// The settings of this run.
 inline DeploymentSettings& Deployment()

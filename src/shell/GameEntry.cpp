@@ -1,5 +1,6 @@
 #include "GameEntry.h"
 
+#include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/engine/SceneManager.h"
 
 namespace {
@@ -39,5 +40,7 @@ void GameEntry::ChangeScene(const QString& sceneName)
 
 QString GameEntry::GetLocalText(const QString& key)
 {
-    return key;
+    // Not through the registry, which is still empty while a scene's own layouts look up their texts.
+    auto* const userData = static_cast<UserDataConfigComponent*>(FrameworkComponent::Find(UserData.m_className));
+    return userData ? userData->GetLocalization(key) : key;
 }

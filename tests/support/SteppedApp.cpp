@@ -9,7 +9,9 @@
 #include <QTest>
 
 SteppedApp::SteppedApp()
+    : settings(ReadDeploymentFile(SourcePath("config/korvato.json")))
 {
+    settings.KorvatoWebApiAddrSetting.Addrs.clear();
     App::PrepareProcess();
     qmlRegisterModule("Korvato.Test", 1, 0);
     Restart();
@@ -23,7 +25,7 @@ void SteppedApp::Restart()
     MiscUtils::isOpenEvent = MiscUtils::isOpenHome = MiscUtils::isFitnessHome = true;
     MiscUtils::isHomePage = MiscUtils::isF01_Data = MiscUtils::IsOpenBack = true;
 
-    m_app.emplace(ReadDeploymentFile(SourcePath("config/korvato.json")),
+    m_app.emplace(settings,
                   EngineOptions{.folders = AppFolders::Below(profile.path()), .clock = &clock, .fixedWindow = true});
     Devices::Install<Permissions, SimulatedPermissions>();
     Screen::Instance().Window().show();
@@ -53,7 +55,7 @@ void SteppedApp::AddLayout(AssetKind kind, const QString& name, const QString& q
 {
     const QString path = m_layouts.filePath(QString("%1/Layout.qml").arg(++m_layoutCount));
     QString text = "import QtQuick\n";
-    for (const char* module : {"Platform", "Ui", "Shell", "Motion", "Backend", "Device", "App", "Test"})
+    for (const char* module : {"Platform", "Ui", "Shell", "Motion", "Backend", "Device", "Account", "App", "Test"})
         text += QString("import Korvato.%1\n").arg(module);
     WriteFile(path, (text + qml).toUtf8());
     Assets::Instance().Add({{kind, name, path}});

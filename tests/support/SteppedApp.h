@@ -44,6 +44,8 @@ protected:
 
     const QTemporaryDir profile;
     ManualClock clock;
+    /// Of the next run. They name no backend until a test does.
+    DeploymentSettings settings;
 
 private:
     std::optional<App> m_app;

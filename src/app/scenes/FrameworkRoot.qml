@@ -1,4 +1,5 @@
 import QtQuick
+import Korvato.Backend
 import Korvato.Platform
 import Korvato.Shell
 import Korvato.Ui
@@ -19,6 +20,7 @@ Item {
     BuiltinDataComponent { buildInfoTextAsset: "BuildInfo" }
     ViewLayer {}
     UIStack {}
+    UserDataConfigComponent {}
 
     Item {
         objectName: "Main Camera"

@@ -1,4 +1,7 @@
 import Korvato.App
+import Korvato.Backend
 
 FrameworkRoot {
+    WebSocketMessageComponent {}
+    BuriedPoint_UseDuration {}
 }

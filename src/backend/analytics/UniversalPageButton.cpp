@@ -1,13 +1,18 @@
 #include "UniversalPageButton.h"
 
-#include "platform/engine/Log.h"
+#include "Analytics.h"
 
 void UniversalPageButton::SendBuryingPointData()
 {
-    Log::Debug("main_pageview " + currentPageTitle);
+    Devices::Get<Analytics>().Track("main_pageview", {{"current_page_id", currentPpageId},
+                                                      {"referrer_page_id", referrerPageId},
+                                                      {"current_page_title", currentPageTitle},
+                                                      {"referrer_page_title", referrerPageTitle}});
 }
 
 void UniversalPageButton::SendBuryingBtnData()
 {
-    Log::Debug("main_click " + currentPageTitle + " " + clickButtonName);
+    Devices::Get<Analytics>().Track("main_click", {{"current_page_id", currentPpageId},
+                                                   {"current_page_title", currentPageTitle},
+                                                   {"click_button_name", clickButtonName}});
 }
