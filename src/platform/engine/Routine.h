@@ -37,8 +37,8 @@ public:
 
     struct promise_type {
         promise_type() = default;
-        template <std::derived_from<QObject> Self, typename... Parameters>
-        explicit promise_type(Self& object, Parameters&...)
+        template <typename... Parameters>
+        explicit promise_type(const QObject& object, Parameters&...)
             : self(&object)
         {
         }
