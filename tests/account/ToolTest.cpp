@@ -1,6 +1,9 @@
 #include "account/tools/Tool.h"
 #include "account/tools/ChartTooltip.h"
+#include "backend/userdata/UserDataConfigComponent.h"
+#include "platform/devices/SystemServices.h"
 #include "tests/support/SteppedApp.h"
+#include "tests/support/TestBackend.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -92,6 +95,40 @@ TEST_F(ToolInApp, EachFoodHasItsPicture)
         Calories2FoodSprite(calories, [&](const QImage& loaded) { picture = loaded; });
         Frames(2);
         EXPECT_FALSE(picture.isNull()) << calories;
+    }
+}
+
+TEST_F(ToolInApp, AnUpdateOpensTheStorePageOrToastsTheFailure)
+{
+    struct Browser : LinuxSystemServices {
+        bool OpenUrl(const QUrl& url) override { return opened = url, true; }
+        QUrl opened;
+    };
+    const TestBackend backend;
+    backend.Command("version", {{"androidUrl", "https://store.example/korvato"}});
+    settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
+    Restart();
+    Devices::Install<SystemServices, Browser>();
+
+    AppUpdateVer();
+    ASSERT_TRUE(StepUntil([] { return PopupText("Toast") == "New version found"; }));
+    EXPECT_EQ(static_cast<Browser&>(Devices::Get<SystemServices>()).opened, QUrl("https://store.example/korvato"));
+
+    backend.DropConnection("selectVersion");
+    AppUpdateVer();
+    EXPECT_TRUE(StepUntil([] { return PopupText("Toast") == "Request Fail!"; }));
+}
+
+TEST_F(ToolInApp, GoesToTheLoginSceneWithOrWithoutTheLogin)
+{
+    AddLayout(AssetKind::Scene, "Login", "FrameworkRoot {}");
+    GameEntry::UserData->SetUserLoginData({"token"});
+    for (const bool clearLogin : {false, true}) {
+        LoadSceneWith({});
+        JumpToLoginPage(clearLogin);
+        Frames();
+        EXPECT_THAT(SceneManager::Instance().LoadedScenes(), ElementsAre("Login"));
+        EXPECT_EQ(GameEntry::UserData->GetUserLoginData()->HasToken(), !clearLogin);
     }
 }
 

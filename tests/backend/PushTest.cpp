@@ -1,5 +1,6 @@
 #include "Client.h"
 
+#include "backend/analytics/AnalyticsEvents.h"
 #include "backend/push/WebSocketMessageComponent.h"
 #include "tests/support/TestBackend.h"
 
@@ -113,9 +114,10 @@ TEST_F(Push, TurnsPushesIntoReloadsAndEvents)
 
     server.Answer("", 500);
     EXPECT_EQ(push({"1", "2"}), "");
-    server.Answer(R"({"code":0,"data":{"userInfo":{"checkName":"New"}}})");
+    server.Answer(R"({"code":0,"data":{"userInfo":{"checkName":"New","area":"Oslo"}}})");
     EXPECT_EQ(push({"2"}), "2");
     EXPECT_EQ(UserData().GetNickName(), "New");
+    EXPECT_EQ(UserInfoBPM::city, "Oslo");
     server.Answer(R"({"code":0,"data":[{"configKey":"ReviewMode","configValue":"1"}]})");
     EXPECT_EQ(push({"1"}), "1");
     EXPECT_TRUE(UserData().IsReviewMode());

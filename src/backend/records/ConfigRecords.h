@@ -19,6 +19,7 @@ BOOST_DESCRIBE_STRUCT(SysConfig, (),
                        updateTime, remark))
 
 struct SysConfigList : ResponsePageData {
+    static constexpr char SettingName[] = "SysConfigList";
     /// Taken for an empty list, a reply without one would wipe the stored configuration.
     static constexpr bool NeedsList = true;
 

@@ -17,6 +17,8 @@ struct UserLoginData {
 BOOST_DESCRIBE_STRUCT(UserLoginData, (), (token, phoneNumber, phoneArea, version, channelUuid, JumpLogin))
 
 struct UserInfoDTO {
+    static constexpr char SettingName[] = "UserInfoDTO";
+
     QString guide; ///< "1" shows the beginner's guide.
     QString createdTime;
     QString fristLoginTime;
@@ -45,6 +47,8 @@ BOOST_DESCRIBE_STRUCT(UserInfoDTO, (),
                        checkUserHeadOssUuid, checkUserHeadOssPath, checkTypes, longitude, latitude))
 
 struct UserMemberRelationBO {
+    static constexpr char SettingName[] = "UserMemberRelationBO";
+
     QString uuid;
     QString userUuid;
     QString gradeUuid;
@@ -58,6 +62,8 @@ struct UserMemberRelationBO {
 BOOST_DESCRIBE_STRUCT(UserMemberRelationBO, (), (uuid, userUuid, gradeUuid, openTime, autoRenew, expireTime, state))
 
 struct UserStatisticsVO {
+    static constexpr char SettingName[] = "UserStatisticsVO";
+
     QString lastLoginDate;
     QString lastPlayDate;
     qint64 totalPlayTime = 0;
@@ -82,12 +88,16 @@ BOOST_DESCRIBE_STRUCT(UserStatisticsVO, (),
                        interactNum, arNum, today, state))
 
 struct UserSportsSetDTO {
+    static constexpr char SettingName[] = "UserSportsSetDTO";
+
     int setType = 0;  ///< 1 sport purposes, 2 sports experience, 3 body parts not to strain.
     QString setValue; ///< One number for type 2; otherwise indices, each followed by "|".
 };
 BOOST_DESCRIBE_STRUCT(UserSportsSetDTO, (), (setType, setValue))
 
 struct UserSignsDTO {
+    static constexpr char SettingName[] = "UserSignsDTO";
+
     int stature = 0; ///< Millimetres.
     int weight = 0;  ///< Grams.
     int age = 0;
@@ -96,12 +106,16 @@ struct UserSignsDTO {
 BOOST_DESCRIBE_STRUCT(UserSignsDTO, (), (stature, weight, age, bmiValue))
 
 struct UserTargetDTO {
+    static constexpr char SettingName[] = "UserTargetDTO";
+
     int weekSportsDays = 0;
     int weekBurnCalories = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserTargetDTO, (), (weekSportsDays, weekBurnCalories))
 
 struct HeartDeviceDTO {
+    static constexpr char SettingName[] = "HeartDeviceDTO";
+
     QString heartName;
     QString heartMac;
 };
@@ -115,6 +129,8 @@ struct UserClusterPermission {
 BOOST_DESCRIBE_STRUCT(UserClusterPermission, (), (clusterUuid, roleKeys, permissionKeys))
 
 struct UserInfoVO {
+    static constexpr char SettingName[] = "UserInfoVO";
+
     UserInfoDTO userInfo;
     QString userLanguageCode;
     UserMemberRelationBO userMemberRelation;

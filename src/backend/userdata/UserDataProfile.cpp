@@ -12,7 +12,7 @@ using namespace UserDataStore;
 namespace {
 
 const QString LoginItem = "UserLoginData";
-const QString ProfileItem = "UserInfoVO";
+const QString ProfileItem = UserInfoVO::SettingName;
 /// Marks a sex or birthday that the user has not confirmed yet.
 const QString FakeStr = "#false#";
 
