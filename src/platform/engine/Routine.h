@@ -37,10 +37,14 @@ public:
 
     struct promise_type {
         promise_type() = default;
-        template <typename... Parameters>
-        explicit promise_type(const QObject& object, Parameters&...)
-            : self(&object)
+        /// A member function's object, or a first parameter that is a QObject: the routine dies with it.
+        template <typename Object, typename... Parameters>
+        explicit promise_type(Object& object, Parameters&...)
         {
+            // GCC 12 hands the object of a member function over with a reference type, which a parameter of a base
+            // class type does not match; so the type is taken as it comes.
+            if constexpr (std::is_convertible_v<std::remove_reference_t<Object>*, const QObject*>)
+                self = static_cast<const QObject*>(&object);
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
