@@ -4,6 +4,9 @@
 #include "platform/framework/forms/ViewLayer.h"
 #include "shell/web/GameStart.h"
 
+#include "backend/records/ConfigRecords.h"
+#include "backend/userdata/UserDataConfigComponent.h"
+
 #include "backend/analytics/UniversalPageButton.h"
 
 class ProbePart : public UIViewChildForm {
@@ -187,6 +190,28 @@ TEST_F(Forms, EnteredFromOutsideGoBackToThePartnersPage)
     EXPECT_EQ(host->parentItem(), GameEntry::UI->canvas());
     EXPECT_FALSE(host->isVisible());
     EXPECT_FALSE(sdk->isEsc);
+}
+
+TEST_F(Forms, ShowTheirReviewPartsOnlyInReviewMode)
+{
+    AddPage("Review", "UIViewForm {} Item { id: a; objectName: 'a' } Item { id: b; objectName: 'b' }"
+                      "Item { id: c; objectName: 'c'; visible: false } PlatformStatus { hideObjects: [a]; "
+                      "showObjects: [b] } PlatformStatus { androidPlatformEffective: false; showObjects: [c] }");
+    const auto shown = [this](bool review) {
+        SysConfigList list;
+        list.data = {{.configKey = "ReviewMode", .configValue = review ? "1" : "0"}};
+        GameEntry::UserData->WriteSysConfig(list);
+        const int serialId = GameEntry::UI->OpenUIForm("Review");
+        Frames();
+        QStringList names;
+        for (const QString name : {"a", "b", "c"}) {
+            if (GameEntry::UI->GetUIForm(serialId)->item()->findChild<QQuickItem*>(name)->isVisible())
+                names << name;
+        }
+        return names.join(' ');
+    };
+    EXPECT_EQ(shown(false), "a");
+    EXPECT_EQ(shown(true), "b");
 }
 
 } // namespace
