@@ -41,6 +41,18 @@ function(_korvato_configure target)
     target_link_libraries(${target} PUBLIC korvato_qt ${ARGN})
     target_precompile_headers(${target} REUSE_FROM korvato_precompiled)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Moc would not look at a file that the glob has found since it last ran: when the list has changed, its stamp
+    # goes, and it runs again.
+    get_target_property(sources ${target} SOURCES)
+    set(listing "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
+    set(previous "")
+    if(EXISTS "${listing}")
+        file(READ "${listing}" previous)
+    endif()
+    if(NOT previous STREQUAL "${sources}")
+        file(WRITE "${listing}" "${sources}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
 endfunction()
 
 # korvato_add_library(<target> [URI <module> [IMPORTS <module>...] [RESOURCES <file>...]] [LINK <library>...]

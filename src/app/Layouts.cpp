@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "account/tools/Tool.h"
+#include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
 
 std::vector<Asset> Layouts()
@@ -16,6 +17,8 @@ std::vector<Asset> Layouts()
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
+
+        {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},

@@ -1,4 +1,5 @@
 #include "Testing.h"
+#include "app/App.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -12,6 +13,10 @@ int main(int argc, char** argv)
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Web pages may reach this computer, and nothing else.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking --disable-quic --disable-sync "
+                                          "--host-resolver-rules=\"MAP * ~NOTFOUND,EXCLUDE 127.0.0.1\"");
+    App::PrepareProcess();
 
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
