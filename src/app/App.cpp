@@ -6,6 +6,7 @@
 #include "backend/http/HttpClient.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
+#include "platform/devices/ShareSheet.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/framework/Texts.h"
 #include "shell/forms/UIStack.h"
@@ -25,6 +26,9 @@ void InstallLinuxDevices()
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();
     Devices::Install<SystemServices, LinuxSystemServices>();
+    Devices::Install<ShareSheet, LinuxShareSheet>(toast);
+    Devices::Install<Haptics, LinuxHaptics>();
+    Devices::Install<InstallAttribution, LinuxInstallAttribution>();
 }
 
 } // namespace

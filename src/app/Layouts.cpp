@@ -14,6 +14,9 @@ std::vector<Asset> Layouts()
         {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
         {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
 
+        {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
+        {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
+
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},

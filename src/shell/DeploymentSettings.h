@@ -15,10 +15,13 @@ struct DeploymentSettings {
     QString StoragePassPhrase;
     QString PartnerPageTitle;
     QString ZmkUrl;
+    QStringList TrustedWebHosts;
+    QString DefaultPageUrl;
+    QString GuestLoginCode;
 };
 BOOST_DESCRIBE_STRUCT(DeploymentSettings, (),
                       (KorvatoWebApiAddrSetting, AnalyticsAddress, ExamAppKey, StoragePassPhrase, PartnerPageTitle,
-                       ZmkUrl))
+                       ZmkUrl, TrustedWebHosts, DefaultPageUrl, GuestLoginCode))
 
 /// The settings of this run.
 inline DeploymentSettings& Deployment()

@@ -1,7 +1,10 @@
 import Korvato.App
 import Korvato.Backend
+import Korvato.Shell
 
 FrameworkRoot {
+    canvasObjects: WebHostView {}
+
     WebSocketMessageComponent {}
     BuriedPoint_UseDuration {}
 }

@@ -76,7 +76,14 @@ void WebView::UpdateFrame()
 {
     if (!m_surface || !m_reference || !m_surface->parentItem())
         return;
-    const QRectF frame = m_reference->mapRectToItem(m_surface->parentItem(), m_reference->boundingRect());
+    SetFrame(m_reference->mapRectToItem(m_surface->parentItem(), m_reference->boundingRect()));
+}
+
+void WebView::SetFrame(const QRectF& frame)
+{
+    if (!m_surface)
+        return;
+    m_surface->property("anchors").value<QObject*>()->setProperty("fill", QVariant::fromValue<QQuickItem*>(nullptr));
     m_surface->setPosition(frame.topLeft());
     m_surface->setSize(frame.size());
 }

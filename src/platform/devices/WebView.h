@@ -36,6 +36,8 @@ public:
     /// The rectangle that the view covers, and the view's frame brought up to date with it.
     void SetReferenceRect(QQuickItem* rectangle);
     void UpdateFrame();
+    /// In units of the carrier. Until the first frame, the view covers its carrier.
+    void SetFrame(const QRectF& frame);
 
     /// Loads an address. With skipEncoding the text is taken as an encoded address, as it stands.
     void Load(const QString& url, bool skipEncoding = false);

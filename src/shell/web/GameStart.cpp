@@ -1,36 +1,149 @@
 #include "GameStart.h"
 
+#include "H5UIView.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "device/share/BrennoltShare.h"
+#include "platform/devices/SystemServices.h"
+#include "platform/devices/WebView.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
+#include "platform/framework/forms/ViewLayer.h"
 #include "shell/DeploymentSettings.h"
 #include "shell/GameEntry.h"
+#include "shell/forms/UIFormAssetNames.h"
+
+namespace {
+
+QQuickItem* FindHost()
+{
+    QQuickItem* const host = FindChild(GameEntry::UI->group(), "WebHostView");
+    return host ? host : FindChild(GameEntry::UI->canvas(), "WebHostView");
+}
+
+} // namespace
 
 void GameStart::TogglePartnerPage()
 {
-    QQuickItem* const canvas = GameEntry::UI->canvas();
-    QQuickItem* const group = GameEntry::UI->group();
-    QQuickItem* host = FindChild(group, "WebHostView");
+    QQuickItem* const host = FindChild(GameEntry::UI->group(), "WebHostView");
     if (host && host->isVisible()) {
-        SetParent(host, canvas);
+        SetParent(host, GameEntry::UI->canvas());
         host->setVisible(false);
         ThirdPartySdkManager::Instance()->isEsc = false; // Or the back key would stay dead.
         return;
     }
+    Open({Deployment().PartnerPageTitle, ThirdPartySdkManager::Instance()->ZmkUrl});
+}
 
-    if (!host)
-        host = FindChild(canvas, "WebHostView");
+bool GameStart::Open(const OpenH5DataNew& data)
+{
+    QQuickItem* const host = FindHost();
     GameStart* const web = GetComponent<GameStart>(host);
-    if (!web)
-        return Log::Warning("This scene has no web page host");
-    SetParent(host, group);
+    if (!web) {
+        Log::Warning("This scene has no web page host");
+        return false;
+    }
+    SetParent(host, GameEntry::UI->group());
     host->setVisible(true);
     SetAsLastSibling(host);
-    web->OpenWeb({Deployment().PartnerPageTitle, ThirdPartySdkManager::Instance()->ZmkUrl});
+    web->OpenWeb(data);
+    return true;
+}
+
+void GameStart::Awake()
+{
+    // Not never-sleep: the system's own time-out applies while a page shows.
+    Screen::Instance().setNeverSleep(false);
+    if (!ViewLayer::Exists())
+        return;
+    ViewLayer::Instance().TakeBackKey(this, [this] {
+        if (!item()->isVisible() || !ThirdPartySdkManager::Instance()->isEsc)
+            return false;
+        Close();
+        return true;
+    });
 }
 
 void GameStart::OpenWeb(const OpenH5DataNew& data)
 {
     ThirdPartySdkManager::Instance()->isEsc = true;
+    trParent = GameEntry::UI->canvas();
+    DropWebView();
+
+    webHostViewObject = NewObject("WebHostView", item());
+    FillParent(webHostViewObject);
+    m_WebHostView = new WebView(webHostViewObject);
+    m_WebHostView->SetReferenceRect(FindChild(item(), "referenceRectTransform"));
+    connect(m_WebHostView, &WebView::OnMessageReceived, this,
+            [this](const WebViewMessage& message) { Guard([&] { OnMessage(message); }); });
+    for (const QString& host : Deployment().TrustedWebHosts)
+        m_WebHostView->AddPermissionTrustDomain(host);
     dataNew = data;
+    m_pageFinished = connect(m_WebHostView, &WebView::OnPageFinished, this, [this](int statusCode, const QString& url) {
+        Guard([&] { OnPageFinished(statusCode, url); });
+    });
+
+    if (activeObj)
+        activeObj->setVisible(true);
+    m_WebHostView->CleanCache();
+    m_WebHostView->Show(true, 0.4f);
+    m_WebHostView->Load(data.Content, true);
+}
+
+void GameStart::OnPageFinished(int statusCode, const QString& url)
+{
+    Log::Error(QString("statusCode:%1").arg(statusCode));
+    Log::Error("urlaaa:" + QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString());
+    Log::Error("view:" + webHostViewObject->objectName());
+    m_WebHostView->AddUrlScheme("korvato");
+    if (const std::optional<QString> login = H5UIView::PartnerLogin(dataNew.Title, QUrl(url))) {
+        m_WebHostView->EvaluateJavaScript(H5UIView::ScriptCall("getToken", *login));
+        ThirdPartySdkManager::Instance()->isEsc = true;
+    }
+    if (dataNew.pageID)
+        m_WebHostView->EvaluateJavaScript(
+            H5UIView::ScriptCall("getOrderID", ThirdPartySdkManager::Instance()->orderUuid));
+    // Pages that the first one leads to get nothing.
+    disconnect(m_pageFinished);
+}
+
+void GameStart::OnMessage(const WebViewMessage& message)
+{
+    const QUrl address(message.Args.value("Url"));
+    if (message.Path == "captcha1") {
+        Close();
+    } else if (message.Path == "getimgurl" && message.Args.contains("Url")) {
+        if (H5UIView::MayOpenWithSystem(address))
+            Devices::Get<SystemServices>().OpenUrl(address);
+    } else if (message.Path == "obtainsharing" && message.Args.contains("Url")) {
+        BrennoltShare::ShareURLWithText("Test", message.Args.value("Url"));
+    }
+}
+
+void GameStart::Update()
+{
+    if (ThirdPartySdkManager::Instance()->isEsc && m_WebHostView)
+        m_WebHostView->UpdateFrame();
+}
+
+void GameStart::Close()
+{
+    DropWebView();
+    SetParent(item(), trParent ? trParent.data() : GameEntry::UI->canvas());
+    item()->setVisible(false);
+    if (activeObj)
+        activeObj->setVisible(false);
+    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
+    sdk->isEsc = false;
+    if (sdk->SettlementPage)
+        GameEntry::UI->OpenUIForm(UIFormAssetNames::View_HomePage);
+}
+
+void GameStart::DropWebView()
+{
+    if (m_WebHostView)
+        m_WebHostView->CleanCache();
+    if (webHostViewObject)
+        Destroy(webHostViewObject);
+    webHostViewObject = nullptr;
+    m_WebHostView = nullptr;
 }

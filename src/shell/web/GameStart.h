@@ -2,23 +2,48 @@
 
 #include "platform/engine/Behaviour.h"
 
-/// The full-screen host of outside web pages, on the scene object "WebHostView".
+#include "platform/devices/WebView.h"
+
+/// The full-screen host of outside web pages, on the scene object "WebHostView". While it shows no page it lies under
+/// "UICanvas"; its openers move it above the forms.
 class GameStart : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQuickItem* activeObj MEMBER activeObj)
 
 public:
     struct OpenH5DataNew {
         QString Title;
         QString Content; ///< The address.
-        QString pageID;
+        std::optional<QString> pageID;
     };
 
     /// What back does in a flow that came from the partner's page: parks the host when it is showing, and otherwise
     /// shows that page in it, above all forms.
     static void TogglePartnerPage();
+    /// Finds the host, puts it above every form and opens the page in it. False when this scene has none.
+    static bool Open(const OpenH5DataNew& data);
 
     void OpenWeb(const OpenH5DataNew& data);
+    void Close();
+
+    WebView* webView() const { return m_WebHostView; }
 
     OpenH5DataNew dataNew;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void OnMessage(const WebViewMessage& message);
+    void OnPageFinished(int statusCode, const QString& url);
+    void DropWebView();
+
+    QPointer<WebView> m_WebHostView;
+    QPointer<QQuickItem> webHostViewObject;
+    QQuickItem* activeObj = nullptr;
+    QPointer<QQuickItem> trParent; ///< Where it returns when it closes.
+
+    QMetaObject::Connection m_pageFinished;
 };

@@ -92,10 +92,22 @@ UIPopup* ViewLayer::TopModalPopup() const
     return nullptr;
 }
 
+void ViewLayer::TakeBackKey(const QObject* owner, std::function<bool()> takes)
+{
+    m_backKeyTakers.emplace_back(owner, std::move(takes));
+}
+
 void ViewLayer::HandleBackKey()
 {
     if (!Input::GetKeyDown(Input::BackKey))
         return;
+    std::erase_if(m_backKeyTakers, [](const auto& taker) { return taker.first.isNull(); });
+    for (const auto& [owner, takes] : std::vector(m_backKeyTakers)) {
+        bool taken = false;
+        Guard([&] { taken = owner && takes(); });
+        if (taken)
+            return FrameLoop::Instance().ConsumeKey(Input::BackKey);
+    }
     UIPopup* const popup = TopModalPopup();
     if (!popup) {
         Broadcast({BackButtonName});

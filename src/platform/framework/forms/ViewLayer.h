@@ -30,6 +30,10 @@ public:
     void Unsubscribe(const QObject* owner);
     void Broadcast(const ButtonMessage& message);
 
+    /// Asked first when the back key goes down: something that lies above the pages, and answers true, takes the
+    /// press for itself. It is asked as long as its owner lives.
+    void TakeBackKey(const QObject* owner, std::function<bool()> takes);
+
 protected:
     void Awake() override;
     void Update() override;
@@ -45,6 +49,7 @@ private:
     QPointer<QQuickItem> m_popups;
     std::deque<QPointer<UIPopup>> m_queue;
     std::vector<std::shared_ptr<Listener>> m_listeners;
+    std::vector<std::pair<QPointer<const QObject>, std::function<bool()>>> m_backKeyTakers;
 };
 
 /// How the buttons of a layout report a click.
