@@ -18,6 +18,7 @@ protected:
         sockets.listen(QHostAddress::LocalHost);
         QObject::connect(&sockets, &QWebSocketServer::newConnection, [this] {
             QWebSocket* const socket = peer = sockets.nextPendingConnection();
+            socket->setParent(&alive);
             QObject::connect(socket, &QWebSocket::textMessageReceived, &alive,
                              [this](const QString& text) { frames << text; });
             QObject::connect(socket, &QWebSocket::binaryMessageReceived, &alive,
