@@ -15,18 +15,27 @@ using Operation = Client;
 TEST_F(Operation, EachMakesExactlyItsRequest)
 {
     QLocale::setDefault(QLocale("ar_EG")); // Digits and a decimal mark of its own.
-    server.Answer(R"({"code":7,"msg":"Refused"})", 404);
+    // Uploads succeed, so that what follows one is sent too; everything else is refused.
+    server.handler = [](const WireRequest& request) {
+        return request.Path().contains("/upload") ? ScriptedServer::Http(R"({"code":0,"fileUuId":"file-1"})")
+                                                  : ScriptedServer::Http(R"({"code":7,"msg":"Refused"})", 404);
+    };
     QSet<QByteArray> paths;
     for (const OperationCase& operation : AllOperations()) {
         SCOPED_TRACE(operation.name);
         EXPECT_EQ(Ask(operation.call).Answers(), 1);
-        ASSERT_EQ(server.requests.size(), 1);
+        ASSERT_EQ(server.requests.size(), operation.then.isEmpty() ? 1 : 2);
         const WireRequest request = server.requests.takeFirst();
         const QByteArray boundary = request.headers["content-type"].split('=').value(1, "BOUNDARY");
         EXPECT_EQ(request.Line().replace(boundary, "BOUNDARY"), operation.request);
         EXPECT_EQ(request.headers.value("token", "none"),
                   operation.header == OperationCase::WithToken ? Token : "none");
         EXPECT_EQ(request.headers["param-sign"], operation.signature);
+        if (!operation.then.isEmpty()) {
+            const WireRequest next = server.requests.takeFirst();
+            EXPECT_EQ(next.Line(), operation.then);
+            EXPECT_EQ(next.headers["token"], Token);
+        }
         paths << request.Path();
     }
     EXPECT_EQ(paths.size(), 92);

@@ -94,6 +94,11 @@ const std::vector<OperationCase>& AllOperations()
         {CALL(GuideList(ok, fail, {"0"})), "GET /vexo-api/guideConfig/list"},
         {CALL(UploadImage("a\"\r\n.png", "PNG", ok, fail)),
          "POST /vexo-backstage/homepage/upload/dfs/1 " + FilePart("a%22%0D%0A.png", "image/png", "PNG"), WithoutToken},
+        {CALL(UploadIcon("PNG", ok, fail)),
+         "POST /vexo-backstage/homepage/upload/dfs/1 " + FilePart("icon.png", "image/png", "PNG"),
+         WithoutToken,
+         {},
+         "POST /vexo-api/user/update/updateUserInfo userHeadOssUuid=file-1"},
         {CALL(ShowHomePageList(ok, fail)), "GET /vexo-api/special/show/list"},
         {CALL(RotationList(2, ok, fail)), "GET /vexo-api/rotation/list?picType=2"},
         {CALL(GetHomePageCourse(7, "a", 1, ok, fail)),
@@ -155,6 +160,10 @@ const std::vector<OperationCase>& AllOperations()
         {CALL(GetJumpAddressByActivity("a", ok, fail)),
          "GET /vexo-api/activity/data/getJumpAddressByActivity?activityUuid=a&userUuid=user-1"},
         {CALL(SaveLog({"v", "c", "1", 90, "d", 2, 3, 4, 5, 6, 7, "1", "0.5", "{}"}, ok, fail)),
+         "POST /vexo-api/userVideoPlayLog/save "
+         "accuracyScore=4&calorieDevice=6&calorieScore=2&calorieVideo=5&courseUuid=c&deviceCode=d&difficultyScore=3&"
+         "isComplete=1&playStyle=1&playTime=90&totalScore=7&videoUuid=v&amountExercise=0.5&accuracyMap=%7B%7D"},
+        {CALL(SaveLog(4, 6, 2, 5, "c", "d", 3, "1", "1", 90, 7, "v", "0.5", "{}", ok, fail)),
          "POST /vexo-api/userVideoPlayLog/save "
          "accuracyScore=4&calorieDevice=6&calorieScore=2&calorieVideo=5&courseUuid=c&deviceCode=d&difficultyScore=3&"
          "isComplete=1&playStyle=1&playTime=90&totalScore=7&videoUuid=v&amountExercise=0.5&accuracyMap=%7B%7D"},

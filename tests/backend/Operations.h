@@ -15,6 +15,7 @@ struct OperationCase {
     QByteArray request; ///< As WireRequest::Line has it; "BOUNDARY" stands for a multipart body's own.
     Header header = WithToken;
     QByteArray signature;
+    QByteArray then = {}; ///< The request that follows once an upload has succeeded.
 };
 
 /// Every operation, for the user "user-1".

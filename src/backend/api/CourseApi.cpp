@@ -200,6 +200,28 @@ void SaveLog(const TKorvatoUserVideoPlayLog& log, OnSuccess<SaveLogData> ok, OnF
     Post("/vexo-api/userVideoPlayLog/save", form, Token, ok, fail);
 }
 
+void SaveLog(int accuracyScore, int calorieDevice, int calorieScore, int calorieVideo, const QString& courseUuid,
+             const QString& deviceCode, int difficultyScore, const QString& isComplete, const QString& playStyle,
+             int playTime, int totalScore, const QString& videoUuid, const QString& amountExercise,
+             const QString& accuracyMap, OnSuccess<SaveLogData> ok, OnFailure fail)
+{
+    const TKorvatoUserVideoPlayLog log{.videoUuid = videoUuid,
+                                       .courseUuid = courseUuid,
+                                       .playStyle = playStyle,
+                                       .playTime = playTime,
+                                       .deviceCode = deviceCode,
+                                       .calorieScore = calorieScore,
+                                       .difficultyScore = difficultyScore,
+                                       .accuracyScore = accuracyScore,
+                                       .calorieVideo = calorieVideo,
+                                       .calorieDevice = calorieDevice,
+                                       .totalScore = totalScore,
+                                       .isComplete = isComplete,
+                                       .amountExercise = amountExercise,
+                                       .accuracyMap = accuracyMap};
+    SaveLog(log, ok, fail);
+}
+
 void InsertHeartDevice(const QString& videoPlayUuid, int exerciseAverage, int exerciseMax, int exerciseCal,
                        const QString& exerciseStage1, const QString& exerciseStage2, const QString& exerciseStage3,
                        const QString& exerciseStage4, const QString& exerciseStage5, const QDateTime& exerciseStartTime,

@@ -77,6 +77,10 @@ void RecordSkipWebPage(OnSuccess<ResponseData> ok = {}, OnFailure fail = {});
 void GetJumpAddressByActivity(const QString& activityUuid, OnSuccess<StringResponse> ok, OnFailure fail = {});
 
 void SaveLog(const TKorvatoUserVideoPlayLog& log, OnSuccess<SaveLogData> ok, OnFailure fail = {});
+void SaveLog(int accuracyScore, int calorieDevice, int calorieScore, int calorieVideo, const QString& courseUuid,
+             const QString& deviceCode, int difficultyScore, const QString& isComplete, const QString& playStyle,
+             int playTime, int totalScore, const QString& videoUuid, const QString& amountExercise,
+             const QString& accuracyMap, OnSuccess<SaveLogData> ok, OnFailure fail = {});
 /// The stages are the minutes in the five heart-rate zones.
 void InsertHeartDevice(const QString& videoPlayUuid, int exerciseAverage, int exerciseMax, int exerciseCal,
                        const QString& exerciseStage1, const QString& exerciseStage2, const QString& exerciseStage3,

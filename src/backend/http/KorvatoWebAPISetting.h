@@ -19,6 +19,7 @@ BOOST_DESCRIBE_STRUCT(KorvatoWebAPIAddr, (), (IsEnable, Name, ServeAddress, WebS
 /// The backends that a deployment knows, of which a run uses one.
 struct KorvatoWebAPISetting {
     QList<KorvatoWebAPIAddr> Addrs;
+    int SelectedAddr = 0; ///< Kept in the file for the tools that write it; the run goes by IsEnable.
 
     /// The set of this run: chosen at first use, and then kept.
     static const std::optional<KorvatoWebAPIAddr>& GetKorvatoWepApiAddr();
@@ -32,4 +33,4 @@ struct KorvatoWebAPISetting {
 private:
     static inline std::optional<KorvatoWebAPIAddr> _addr;
 };
-BOOST_DESCRIBE_STRUCT(KorvatoWebAPISetting, (), (Addrs))
+BOOST_DESCRIBE_STRUCT(KorvatoWebAPISetting, (), (Addrs, SelectedAddr))

@@ -88,8 +88,12 @@ Routine WebSocketMessageComponent::Heart()
 
 void WebSocketMessageComponent::OnMessageReceived(const QString& text)
 {
-    if (const auto push = Json::FromText<WebSocketReceiveData>(text.toUtf8()))
-        Guard([&] { Fire(*push); });
+    // A push that cannot be handled is dropped without a word, like one of a type that is not known.
+    try {
+        if (const auto push = Json::FromText<WebSocketReceiveData>(text.toUtf8()))
+            Fire(*push);
+    } catch (const std::exception&) {
+    }
 }
 
 void WebSocketMessageComponent::Fire(const WebSocketReceiveData& push)
