@@ -50,6 +50,9 @@ DeploymentSettings SettingsFor(const QString& backendAddress)
     settings.KorvatoWebApiAddrSetting.Addrs = {
         {true, "Demo", backendAddress, BackendProcess::WebSocketAddressOf(backendAddress)}};
     settings.AnalyticsAddress = BackendProcess::AnalyticsAddressOf(backendAddress);
+    // The stand-in serves the partner's page too.
+    settings.ZmkUrl = backendAddress + "/pages/partner.html";
+    settings.TrustedWebHosts << QUrl(backendAddress).host();
     return settings;
 }
 

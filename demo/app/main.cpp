@@ -24,6 +24,10 @@ int main(int argc, char** argv)
     const bool scripted = parser.isSet("script");
     if (scripted && !parser.isSet("window"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A script's pages may reach this computer, and nothing else.
+    if (scripted)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking --disable-quic --disable-sync "
+                                              "--host-resolver-rules=\"MAP * ~NOTFOUND,EXCLUDE 127.0.0.1\"");
     const QGuiApplication application(argc, argv);
 
     return ReportingErrors([&] {

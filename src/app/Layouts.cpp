@@ -4,6 +4,7 @@
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
+#include "shell/startup/StartScreenProcedure.h"
 
 std::vector<Asset> Layouts()
 {
@@ -14,16 +15,22 @@ std::vector<Asset> Layouts()
         {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
         {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
 
+        {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
+        {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Backend/login/NetworkAnomalies.qml"},
         {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
         {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
+        {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
 
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
+        {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,
+         "Korvato/Shell/startup/StartScreen3.png"},
         {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
         {File, Brennolt::Tool::GetFoodTextureAsset("egg"), "Korvato/Account/tools/food/egg.svg"},
         {File, Brennolt::Tool::GetFoodTextureAsset("ham"), "Korvato/Account/tools/food/ham.svg"},

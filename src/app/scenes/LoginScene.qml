@@ -1,4 +1,8 @@
 import Korvato.App
+import Korvato.Backend
 
 FrameworkRoot {
+    entrance: LoginProcedure {}
+
+    CheckToken {}
 }

@@ -1,0 +1,118 @@
+#include "WebTextureManager.h"
+
+#include "backend/http/HttpClient.h"
+#include "platform/engine/Engine.h"
+#include "platform/framework/forms/PageState.h"
+#include "shell/pools/GlobalCoroutine.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+
+/// The address that an image last asked for, so that an answer which comes late is not shown over a newer one.
+constexpr char AskedFor[] = "webImageUrl";
+
+} // namespace
+
+WebTextureManager::Caches& WebTextureManager::State()
+{
+    static Caches caches = [] {
+        Caches fresh;
+        fresh.CacheTextureDirPath = Engine::Instance().Folders().data;
+        return fresh;
+    }();
+    return caches;
+}
+
+QString WebTextureManager::GetStringMD5(const QString& text, bool cache)
+{
+    Caches& state = State();
+    if (const auto known = state.CacheMD5.constFind(text); known != state.CacheMD5.constEnd())
+        return *known;
+    const QString digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+    if (cache)
+        state.CacheMD5.insert(text, digest);
+    return digest;
+}
+
+QString WebTextureManager::GetLocalFilePathFromURL(const QString& url)
+{
+    return State().CacheTextureDirPath + '/' + GetStringMD5(url, true);
+}
+
+bool WebTextureManager::TextureExistsLocal(const QString& url)
+{
+    return QFile::exists(GetLocalFilePathFromURL(url));
+}
+
+void WebTextureManager::GetTexture2D(const QString& url, Callback callback)
+{
+    if (url.isEmpty())
+        return callback({});
+    // A job that waits for no file frees its worker at once; the download answers later.
+    auto job = [](QString url, Callback callback) -> Routine {
+        Caches& state = State();
+        if (const auto cached = state.CacheTexture2D.constFind(url); cached != state.CacheTexture2D.constEnd()) {
+            const QImage texture = *cached;
+            callback(texture);
+        } else if (TextureExistsLocal(url)) {
+            co_await NextFrame(); // Reading a file takes the worker for a while.
+            InternalGetLocalTexture(GetLocalFilePathFromURL(url), url, callback, true);
+        } else {
+            RequestTexture(url, callback);
+        }
+    };
+    GlobalCoroutine::Instance()->AddTextureRequest(job(url, std::move(callback)));
+}
+
+void WebTextureManager::InternalGetLocalTexture(const QString& path, const QString& url, const Callback& callback,
+                                                bool cache)
+{
+    const QImage texture(path);
+    if (!texture.isNull() && cache && !State().CacheTexture2D.contains(url))
+        State().CacheTexture2D.insert(url, texture);
+    callback(texture);
+}
+
+void WebTextureManager::RequestTexture(const QString& url, Callback callback)
+{
+    HttpClient::Send(url, HttpMethod::Get, std::nullopt, {}, [url, callback](const HttpResponse& response) {
+        const QImage texture = response.IsSuccess() ? QImage::fromData(response.body) : QImage();
+        if (!texture.isNull())
+            State().CacheTexture2D.insert(url, texture);
+        Guard([&] { callback(texture); });
+    });
+}
+
+void WebTextureManager::GetSprite(const QString& url, Callback callback)
+{
+    if (url.isEmpty())
+        return callback({});
+    if (const auto cached = State().CacheSprite.constFind(url); cached != State().CacheSprite.constEnd()) {
+        const QImage sprite = *cached;
+        return callback(sprite);
+    }
+    GetTexture2D(url, [url, callback = std::move(callback)](const QImage& texture) {
+        if (!texture.isNull() && !State().CacheSprite.contains(url))
+            State().CacheSprite.insert(url, texture);
+        callback(texture);
+    });
+}
+
+void WebTextureManager::OnLowMemory()
+{
+    State().CacheTexture2D = {};
+    State().CacheSprite = {};
+}
+
+void BrennoltExtension::SetWebImage(ImageState* image, const QString& url)
+{
+    if (!image || url.trimmed().isEmpty())
+        return;
+    image->setProperty(AskedFor, url);
+    WebTextureManager::GetSprite(url, [image = QPointer(image), url](const QImage& sprite) {
+        if (image && image->property(AskedFor).toString() == url)
+            image->setImage(sprite);
+    });
+}

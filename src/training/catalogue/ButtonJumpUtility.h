@@ -1,0 +1,22 @@
+#pragma once
+
+#include "backend/records/CatalogueRecords.h"
+#include "platform/framework/forms/ButtonMessage.h"
+
+#include <QPointer>
+
+class UIViewForm;
+
+/// The jumps that list pages make when one of their buttons is pressed.
+namespace ButtonJumpUtility {
+
+/// The last course card that was pressed, so that the network-error page can try it again.
+inline ButtonMessage msgBtn;
+
+/// A course card, a button named "CourseToShow" that carries its record as `courseRecord`: the page waits under the
+/// course details of that course.
+void GoToCourseDetial(const ButtonMessage& message, QPointer<UIViewForm> form);
+
+} // namespace ButtonJumpUtility
+
+Q_DECLARE_METATYPE(CourseToShowInfo)
