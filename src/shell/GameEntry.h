@@ -2,6 +2,8 @@
 
 #include "platform/framework/Framework.h"
 
+#include <QDateTime>
+
 class BluetoothComponent;
 class BuiltinDataComponent;
 class DataNodeComponent;
@@ -87,6 +89,15 @@ public:
 
     /// The text of the key in the current language; the key itself when it has none.
     static QString GetLocalText(const QString& key);
+
+    /// Shares the address of the course's page, in the user's language.
+    static void ShareCourse(const QString& courseName, const QString& courseUuid);
+    static QString CourseShareUrl(const QString& courseUuid);
+    // These have the backend draw a picture of the user's results, and share that.
+    static void SharePictureBySettleIntelligentModelData(const QString& videoPlayUuid, const QString& shareKey);
+    static void SharePictureByUserData();
+    static void SharePictureByUserHistoryData(const QDateTime& start, const QDateTime& end);
+    static void SharePictureByUserTimeRankingData(const QDateTime& start, const QDateTime& end);
 
     // These write nothing: their callers pass them launch links, which may hold a token.
     static void Log(const auto&) {}

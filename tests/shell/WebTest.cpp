@@ -71,7 +71,8 @@ protected:
     QStringList Calls(WebView* view)
     {
         std::optional<QString> json;
-        view->EvaluateJavaScript("JSON.stringify(calls)", [&json](const QVariant& result) { json = result.toString(); });
+        view->EvaluateJavaScript("JSON.stringify(calls)",
+                                 [&json](const QVariant& result) { json = result.toString(); });
         EXPECT_TRUE(StepUntil([&] { return json.has_value(); }));
         QStringList calls;
         for (const QJsonValue call : QJsonDocument::fromJson(json.value_or("[]").toUtf8()).array())
@@ -79,10 +80,7 @@ protected:
         return calls;
     }
 
-    void Navigate(WebView* view, const QString& url)
-    {
-        view->EvaluateJavaScript("location.href = '" + url + "'");
-    }
+    void Navigate(WebView* view, const QString& url) { view->EvaluateJavaScript("location.href = '" + url + "'"); }
 
     static Outside& System() { return static_cast<Outside&>(Devices::Get<SystemServices>()); }
     static Sheet& Shared() { return static_cast<Sheet&>(Devices::Get<ShareSheet>()); }
@@ -96,16 +94,19 @@ TEST(WebScripts, CarryTheirArgumentAsALiteral)
               R"(getToken('a\'b\\c\u000a\u003c/script\u003e');)");
     EXPECT_EQ(H5UIView::URLSplit("https://x.example/files/report.2024.xlsx?sign=1"), "report");
     EXPECT_EQ(H5UIView::URLSplit(""), "");
-    for (const auto& [url, allowed] : std::vector<std::pair<QString, bool>>{
-             {"https://x.example/a.png", true}, {"http://x.example", true}, {"file:///etc/passwd", false},
-             {"javascript:alert(1)", false}, {"intent://scan", false}})
+    for (const auto& [url, allowed] : std::vector<std::pair<QString, bool>>{{"https://x.example/a.png", true},
+                                                                            {"http://x.example", true},
+                                                                            {"file:///etc/passwd", false},
+                                                                            {"javascript:alert(1)", false},
+                                                                            {"intent://scan", false}})
         EXPECT_EQ(H5UIView::MayOpenWithSystem(QUrl(url)), allowed) << url.toStdString();
 }
 
 TEST_F(Web, ThePartnersPageGetsTheLoginAfterEveryLoadAndOnlyFromATrustedHost)
 {
     ThirdPartySdkManager::Instance()->orderUuid = "order-7";
-    H5UIView* const form = OpenForm({OpenH5Type::URL, Deployment().PartnerPageTitle, Page("partner"), QString("page-1")});
+    H5UIView* const form =
+        OpenForm({OpenH5Type::URL, Deployment().PartnerPageTitle, Page("partner"), QString("page-1")});
     AwaitLoads(form->webView(), 1); // It is loaded, and at once reloaded: the engine makes one load of the two.
     const QString login = "getToken:to'k\\en</script>&" + Deployment().ExamAppKey;
     EXPECT_THAT(Calls(form->webView()), Contains(login));

@@ -1,0 +1,94 @@
+#include "platform/engine/Engine.h"
+#include "platform/framework/forms/PageState.h"
+#include "shell/images/WebTextureManager.h"
+#include "tests/support/SteppedApp.h"
+#include "tests/support/TestBackend.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+
+namespace {
+
+/// The cache lasts for the run, as the app's does: each test asks for addresses of its own.
+class Images : public SteppedApp {
+protected:
+    QString Art(const QString& name) const { return backend.HttpAddress() + "/art/" + name + ".png"; }
+    qsizetype Fetches() const { return backend.Requests("art").size(); }
+
+    const TestBackend backend;
+};
+
+TEST_F(Images, APictureIsFetchedOnceAndThenAnsweredFromMemory)
+{
+    const QString url = Art("trophy-fill-2FA37A");
+    QList<QImage> sprites;
+    WebTextureManager::GetSprite(url, [&](const QImage& sprite) { sprites << sprite; });
+    WebTextureManager::GetSprite(url, [&](const QImage& sprite) { sprites << sprite; });
+    ASSERT_TRUE(StepUntil([&] { return sprites.size() == 2; }));
+    EXPECT_FALSE(sprites[0].isNull());
+    EXPECT_EQ(sprites[0], sprites[1]);
+    EXPECT_EQ(Fetches(), 2) << "two asked before either had it, so both fetch";
+
+    bool answeredAtOnce = false;
+    WebTextureManager::GetSprite(url, [&](const QImage& sprite) { answeredAtOnce = sprite == sprites[0]; });
+    EXPECT_TRUE(answeredAtOnce);
+    QImage texture;
+    WebTextureManager::GetTexture2D(url, [&](const QImage& answer) { texture = answer; });
+    ASSERT_TRUE(StepUntil([&] { return !texture.isNull(); }));
+    EXPECT_EQ(Fetches(), 2);
+
+    // Short of memory: the next request fetches again, and a picture that is showing stays.
+    ImageState shown(nullptr);
+    shown.setImage(texture);
+    WebTextureManager::OnLowMemory();
+    EXPECT_FALSE(WebTextureManager::HasTexture(url) || WebTextureManager::HasSprite(url));
+    EXPECT_FALSE(shown.image().isNull());
+    texture = {};
+    WebTextureManager::GetTexture2D(url, [&](const QImage& answer) { texture = answer; });
+    ASSERT_TRUE(StepUntil([&] { return !texture.isNull(); }));
+    EXPECT_EQ(Fetches(), 3);
+}
+
+TEST_F(Images, AFileNamedByTheAddressServesWithoutTheNetwork)
+{
+    const QString url = Art("not-on-the-server");
+    const QString name = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Md5).toHex();
+    EXPECT_EQ(WebTextureManager::GetLocalFilePathFromURL(url), Engine::Instance().Folders().data + '/' + name);
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(MakePrivateFolder(Engine::Instance().Folders().data));
+    ASSERT_TRUE(picture.save(WebTextureManager::GetLocalFilePathFromURL(url), "PNG"));
+
+    QImage texture;
+    WebTextureManager::GetTexture2D(url, [&](const QImage& answer) { texture = answer; });
+    ASSERT_TRUE(StepUntil([&] { return !texture.isNull(); }));
+    EXPECT_EQ(texture.pixelColor(1, 1), QColor(Qt::green));
+    EXPECT_EQ(Fetches(), 0);
+    EXPECT_TRUE(WebTextureManager::HasTexture(url));
+}
+
+TEST_F(Images, AnImageShowsTheAddressItAskedForLast)
+{
+    ImageState image(nullptr);
+    const QString slow = Art("fire-ED5141");
+    const QString quick = Art("gem-FFC24B");
+    backend.Delay("art", 600, BackendControl::Once); // Only the first one.
+    BrennoltExtension::SetWebImage(&image, slow);
+    BrennoltExtension::SetWebImage(&image, quick);
+    ASSERT_TRUE(StepUntil([&] { return !image.image().isNull(); }));
+    ASSERT_TRUE(StepUntil([&] { return WebTextureManager::HasSprite(slow); }));
+    Frames();
+    QImage expected;
+    WebTextureManager::GetSprite(quick, [&](const QImage& sprite) { expected = sprite; });
+    EXPECT_EQ(image.image(), expected);
+
+    BrennoltExtension::SetWebImage(&image, "   ");
+    Frames(3);
+    EXPECT_EQ(image.image(), expected);
+
+    BrennoltExtension::SetWebImage(&image, backend.HttpAddress() + "/art/missing.png");
+    ASSERT_TRUE(StepUntil([&] { return image.image().isNull(); }));
+    EXPECT_FALSE(WebTextureManager::HasTexture(backend.HttpAddress() + "/art/missing.png"));
+}
+
+} // namespace
