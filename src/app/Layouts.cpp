@@ -1,6 +1,7 @@
 #include "Layouts.h"
 
 #include "App.h"
+#include "account/login/PopUpdataVer.h"
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -18,11 +19,15 @@ std::vector<Asset> Layouts()
         {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
         {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
         {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Backend/login/NetworkAnomalies.qml"},
+        {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
+        {Form, View_Login, "Korvato/Account/login/LoginPage.qml"},
+        {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
         {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
         {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
+        {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
 

@@ -1,3 +1,5 @@
+import QtQuick
+import Korvato.Account
 import Korvato.App
 import Korvato.Backend
 
@@ -5,4 +7,10 @@ FrameworkRoot {
     entrance: LoginProcedure {}
 
     CheckToken {}
+    // Where the login pages find where the installation came from.
+    Item {
+        objectName: "InstallSdk"
+
+        InstallSdk {}
+    }
 }

@@ -1,0 +1,14 @@
+#include "Agreements.h"
+
+#include "shell/forms/UIFormAssetNames.h"
+#include "shell/forms/UIStack.h"
+#include "shell/web/H5UIView.h"
+
+void Agreements::Open(const FaqInfoList& faqInfoList, int index)
+{
+    if (index < 0 || index >= faqInfoList.data.size())
+        return;
+    const FaqInfoListDataItem& item = faqInfoList.data[index];
+    GameEntry::UIStack->PushAndOpen(UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::H5),
+                                    H5UIView::OpenH5Data(H5UIView::OpenH5Type::HTMLString, item.typeName, item.fqDesc));
+}
