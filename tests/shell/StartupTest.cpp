@@ -1,7 +1,9 @@
 #include "Pages.h"
+#include "account/login/PopUpdataVer.h"
 #include "backend/login/LoginCtrl.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/Procedure.h"
 #include "platform/framework/forms/UIPopup.h"
@@ -29,7 +31,6 @@ protected:
              {View_UIView_PrivacyPolicy, View_Login, View_HomePage, GetAssetBundleName(View_FitnessHome),
               UIView_G01_HomePage, GetAssetBundleNameMy(UIView_F01_Data)})
             AddPage(key);
-        AddLayout(AssetKind::Popup, "NewVer", "Dialog { id: popup; titleField: popup.label(0) }");
     }
 
     /// Signs in at the stand-in, as the login page would.
@@ -116,6 +117,7 @@ TEST_F(Startup, ANewerVersionIsOfferedBeforeTheLogin)
     LoadScene("Login");
     ASSERT_TRUE(StepUntil([] { return Popup("NewVer"); }));
     EXPECT_EQ(PopupText("NewVer"), GameEntry::GetLocalText("New version found"));
+    EXPECT_FALSE(GetComponent<PopUpdataVer>(Popup("NewVer"))->closeButton.active()) << "it is forced";
     EXPECT_FALSE(GameEntry::UI->GetUIForm(View_UIView_PrivacyPolicy));
 }
 

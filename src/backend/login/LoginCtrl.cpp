@@ -1,5 +1,6 @@
 #include "LoginCtrl.h"
 
+#include "account/login/PopUpdataVer.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/BuriedPoint.h"
 #include "backend/records/AccountRecords.h"
@@ -178,15 +179,7 @@ void LoginProcedure::CheckVersion()
 
 void LoginProcedure::UpdataVer(const QString& msg, int upDataType)
 {
-    UIPopup* const popup = UIPopup::GetPopup("NewVer");
-    if (!popup)
-        return;
-    for (Behaviour* behaviour : BehavioursIn(popup)) {
-        if (behaviour->metaObject()->indexOfProperty("isMandatoryUpdate") >= 0)
-            behaviour->setProperty("isMandatoryUpdate", upDataType == 0);
-    }
-    popup->SetLabelsTexts({GameEntry::GetLocalText("New version found"), msg});
-    popup->Show();
+    PopUpdataVer::Show(msg, upDataType);
 }
 
 void LoginProcedure::Login()

@@ -13,8 +13,9 @@ using namespace UIFormAssetNames;
 
 void Switch(const QString& root, bool on)
 {
-    if (on)
-        GameEntry::UI->OpenUIForm(root);
+    // A root that cannot open would leave the main scene's loading pop-up up for good.
+    if (on && GameEntry::UI->OpenUIForm(root) == 0)
+        GameEntry::UIStack->HideLoadingPop();
     else if (UIFormLogic* const open = GameEntry::UI->GetUIForm(root))
         GameEntry::UI->CloseUIForm(open);
 }
