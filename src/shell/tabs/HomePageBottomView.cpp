@@ -13,11 +13,14 @@ using namespace UIFormAssetNames;
 
 void Switch(const QString& root, bool on)
 {
+    if (!on) {
+        if (UIFormLogic* const open = GameEntry::UI->GetUIForm(root))
+            GameEntry::UI->CloseUIForm(open);
+        return;
+    }
     // A root that cannot open would leave the main scene's loading pop-up up for good.
-    if (on && GameEntry::UI->OpenUIForm(root) == 0)
+    if (GameEntry::UI->OpenUIForm(root) == 0)
         GameEntry::UIStack->HideLoadingPop();
-    else if (UIFormLogic* const open = GameEntry::UI->GetUIForm(root))
-        GameEntry::UI->CloseUIForm(open);
 }
 
 /// The other tabs leave a flow that came from outside.
