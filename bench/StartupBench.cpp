@@ -61,9 +61,8 @@ int ProbeApp()
     App::PrepareProcess();
     const QTemporaryDir profile;
     App app(ReadDeploymentFile(DefaultDeploymentFile()), {.folders = AppFolders::Below(profile.path())});
-    ReportFirstFrame(Screen::Instance().Window(), [] {
-        return GameEntry::UI && GameEntry::UI->GetUIForm(UIFormAssetNames::StartScreen);
-    });
+    ReportFirstFrame(Screen::Instance().Window(),
+                     [] { return GameEntry::UI && GameEntry::UI->GetUIForm(UIFormAssetNames::StartScreen); });
     return app.Run();
 }
 
