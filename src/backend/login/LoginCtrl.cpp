@@ -147,6 +147,8 @@ Routine LoginProcedure::UpdateUserInfo(QPointer<LoginProcedure> self)
 void LoginProcedure::InitSysConfig()
 {
     GameEntry::UserData->InitSysConfigta(OwnedBy(this, [this] { CheckVersion(); }), OwnedBy(this, [this] {
+                                             GameEntry::UIStack->ShowToastPopWidthLocalText(
+                                                 "Korvato cannot be reached");
                                              StartRoutine(this, RetryLater(&LoginProcedure::InitSysConfig));
                                          }));
 }
