@@ -123,11 +123,21 @@ Detection PoseTrackingGraph::FetchNextPoseDetection()
 
 PoseTrackingValuePtr PoseTrackingGraph::FetchNextPoseTrackingValue()
 {
+    if (!poseLandmarksPresenceStreamPoller)
+        return std::make_shared<PoseTrackingValue>();
+    return ReadPoseTrackingValue(*poseLandmarksPresenceStreamPoller, *poseLandmarksStreamPoller,
+                                 *poseDetectionPresenceStreamPoller, *poseDetectionStreamPoller);
+}
+
+PoseTrackingValuePtr ReadPoseTrackingValue(OutputStreamPoller& landmarksPresence, OutputStreamPoller& landmarks,
+                                           OutputStreamPoller& detectionPresence, OutputStreamPoller& detection)
+{
+    using Graph = PoseTrackingGraph;
     auto value = std::make_shared<PoseTrackingValue>();
-    if (FetchNextPoseLandmarksPresence())
-        value->PoseLandmarkList = FetchNextPoseLandmarks();
+    if (Graph::FetchNext(landmarksPresence, Graph::poseLandmarksPresenceStream, false))
+        value->PoseLandmarkList = Graph::FetchNext(landmarks, Graph::poseLandmarksStream, NormalizedLandmarkList());
     // Read also in a frame without landmarks: a detection left unread would be taken for the next frame's.
-    if (FetchNextPoseDetectionPresence())
-        value->PoseDetection = FetchNextPoseDetection();
+    if (Graph::FetchNext(detectionPresence, Graph::poseDetectionPresenceStream, false))
+        value->PoseDetection = Graph::FetchNext(detection, Graph::poseDetectionStream, Detection());
     return value;
 }

@@ -7,6 +7,10 @@
 
 #include <QElapsedTimer>
 
+/// The whole answer to one pushed frame, every stream read, so that the next frame's answer is its own.
+PoseTrackingValuePtr ReadPoseTrackingValue(OutputStreamPoller& landmarksPresence, OutputStreamPoller& landmarks,
+                                           OutputStreamPoller& detectionPresence, OutputStreamPoller& detection);
+
 /// Makes the detector's model files available by name; on the object "ResourceManager".
 class AssetLoader : public Behaviour {
     Q_OBJECT

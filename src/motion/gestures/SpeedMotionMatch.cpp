@@ -91,9 +91,8 @@ void SpeedMotionMatchEx::TriggerMovedEvent(MotionDirection motionDirection)
 
 bool SpeedMotionMatchEx::IsMotionDirection(MotionDirection direction1, MotionDirection direction2)
 {
-    const auto pair = [](MotionDirection a, MotionDirection b) { return std::minmax(int(a), int(b)); };
-    return pair(direction1, direction2) == pair(MotionDirection::Up, MotionDirection::Down)
-        || pair(direction1, direction2) == pair(MotionDirection::Left, MotionDirection::Right);
+    // Up and Down are 0 and 1, Left and Right 2 and 3.
+    return direction1 != direction2 && int(direction1) / 2 == int(direction2) / 2;
 }
 
 void SpeedMotionMatch::AddFrame(const KeyPoints* points)
