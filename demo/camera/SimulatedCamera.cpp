@@ -8,8 +8,6 @@
 
 namespace {
 
-const CameraDevice FrontCamera{"simulated-front", "Front camera", true};
-
 class SimulatedStream final : public CameraStream {
 public:
     SimulatedStream(SimulatedCamera& camera, QSize size)
@@ -18,17 +16,33 @@ public:
     {
     }
 
-    void Play() override { m_playing = true; }
-    void Stop() override { m_playing = false; }
+    ~SimulatedStream() override { Stop(); }
+
+    void Play() override
+    {
+        if (!m_playing)
+            ++m_camera.playing;
+        m_playing = true;
+        m_firstPicture = FrameLoop::Instance().FrameCount() + m_camera.startFrames;
+    }
+    void Stop() override
+    {
+        if (m_playing)
+            --m_camera.playing;
+        m_playing = false;
+    }
     bool IsPlaying() const override { return m_playing; }
-    QSize Size() const override { return m_playing || m_painted ? m_size : QSize(); }
+    QSize Size() const override
+    {
+        return m_painted || (m_playing && FrameLoop::Instance().FrameCount() >= m_firstPicture) ? m_size : QSize();
+    }
     qint64 PictureNumber() const override { return FrameLoop::Instance().FrameCount(); }
 
     QImage Picture() const override
     {
         // Painted once a frame, however often it is looked at.
         const qint64 frame = FrameLoop::Instance().FrameCount();
-        if (m_playing && (m_paintedFrame != frame || m_picture.isNull())) {
+        if (m_playing && !Size().isEmpty() && (m_paintedFrame != frame || m_picture.isNull())) {
             m_camera.Paint(m_picture, m_size, ToSeconds(FrameLoop::Instance().GameTime()));
             m_paintedFrame = frame;
             m_painted = true;
@@ -43,6 +57,7 @@ private:
     mutable bool m_painted = false;
     mutable QImage m_picture;
     mutable qint64 m_paintedFrame = -1;
+    qint64 m_firstPicture = 0;
 };
 
 } // namespace
@@ -51,6 +66,9 @@ QString SimulatedCamera::Modes()
 {
     return "mirror|still|absent|none|pose NAME|file PATH";
 }
+
+const CameraDevice SimulatedCamera::Front{"simulated-front", "Front camera", true};
+const CameraDevice SimulatedCamera::Back{"simulated-back", "Back camera", false};
 
 SimulatedCamera::SimulatedCamera()
 {
@@ -61,14 +79,15 @@ SimulatedCamera::~SimulatedCamera() = default;
 
 std::vector<CameraDevice> SimulatedCamera::Devices() const
 {
-    return present ? std::vector{FrontCamera} : std::vector<CameraDevice>{};
+    return present ? devices : std::vector<CameraDevice>{};
 }
 
 std::unique_ptr<CameraStream> SimulatedCamera::Open(const CameraDevice& device, QSize size, int)
 {
-    if (!present || device != FrontCamera)
+    if (!present || std::ranges::find(devices, device) == devices.end())
         return nullptr;
-    return std::make_unique<SimulatedStream>(*this, m_video ? m_videoFrame.size() : size);
+    const QSize delivered = deliveredSize.isEmpty() ? size : deliveredSize;
+    return std::make_unique<SimulatedStream>(*this, m_video ? m_videoFrame.size() : delivered);
 }
 
 void SimulatedCamera::SetMode(const QStringList& words)
@@ -135,9 +154,12 @@ void SimulatedCamera::Paint(QImage& picture, QSize size, double seconds)
         picture = QImage(size, QImage::Format_RGBX8888);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The performer is placed in a 640 by 480 picture; other sizes scale it.
-    painter.scale(size.width() / 640.0, size.height() / 480.0);
-    const QRectF room(0, 0, 640, 480);
+    // The performer is placed in a 640 by 480 picture; another size scales it by its height, centred.
+    const double scale = size.height() / 480.0;
+    const double margin = (size.width() / scale - 640) / 2;
+    painter.scale(scale, scale);
+    painter.translate(margin, 0);
+    const QRectF room(-margin, 0, 640 + 2 * margin, 480);
     PaintRoom(painter, room, Room::Home());
     if (const std::optional<Joints> joints = m_performance(seconds)) {
         PaintShadow(painter, *joints, 441);

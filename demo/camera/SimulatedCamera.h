@@ -34,7 +34,17 @@ public:
     /// Takes up the stances in turn, each for `seconds`, moving between them.
     static Performance Routine(const QStringList& stances, double seconds);
 
+    static const CameraDevice Front;
+    static const CameraDevice Back;
+
     bool present = true; ///< False: there is no camera at all.
+    std::vector<CameraDevice> devices{Front};
+    /// Frames after Play before the first picture, as a real camera takes its time.
+    int startFrames = 0;
+    /// What the camera delivers, whatever was asked for; empty: what was asked for.
+    QSize deliveredSize;
+    /// The streams that play now.
+    int playing = 0;
     /// Paints the picture of that time into `picture`; a file's next frame.
     void Paint(QImage& picture, QSize size, double seconds);
 
