@@ -60,11 +60,12 @@ protected:
 
     static SimulatedCamera& Performer() { return static_cast<SimulatedCamera&>(Devices::Get<Camera>()); }
 
-    /// Frames with a pose request in each, as a page asks.
+    /// Frames with a pose request in every third, as a page asks every 0.05 s.
     void Track(float seconds)
     {
         for (int frame = 0; frame < int(seconds * 50); ++frame) {
-            GameEntry::PoseControl->GetPose(ToSeconds(FrameLoop::Instance().GameTime()));
+            if (frame % 3 == 0)
+                GameEntry::PoseControl->GetPose(ToSeconds(FrameLoop::Instance().GameTime()));
             Frames();
         }
     }
@@ -116,7 +117,7 @@ TEST_F(PoseJourney, TheDrawnPerformerHoldsAPoseSwipesAndIsDrawn)
     swipes.clear(); // the jump from the T-pose was a swipe to the left
     const float start = ToSeconds(FrameLoop::Instance().GameTime()) + 0.1f;
     Performer().Perform([=](double time) {
-        return std::optional(across.Toward(out, std::clamp((time - start) / 0.06, 0.0, 1.0)).Place({320, 441}, 340));
+        return std::optional(across.Toward(out, std::clamp((time - start) / 0.12, 0.0, 1.0)).Place({320, 441}, 340));
     });
     Track(1.f);
     EXPECT_EQ(swipes, std::vector{MotionDirection::Right});
