@@ -16,6 +16,8 @@ std::vector<Asset> Layouts()
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
+        {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
+        {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
