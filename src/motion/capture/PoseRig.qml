@@ -30,5 +30,9 @@ Item {
         TextureFramePool {}
     }
 
-    Item { objectName: "ResourceManager" }
+    Item {
+        objectName: "ResourceManager"
+
+        AssetBundleLoader {}
+    }
 }

@@ -40,7 +40,7 @@ void CameraPicture::setMirrored(bool mirrored)
 
 const CameraStream* CameraPicture::Source() const
 {
-    return ServiceCamera();
+    return m_source ? m_source : ServiceCamera();
 }
 
 void CameraPicture::Refresh()

@@ -24,6 +24,8 @@ public:
     void setMirrored(bool mirrored);
     /// The picture now shown; null while none is assigned.
     const QImage& Shown() const { return m_shown; }
+    /// Shows that camera in place of the pose service's; none goes back to the service's.
+    void SetSource(const CameraStream* source) { m_source = source; }
 
 signals:
     void aspectRatioChanged();
@@ -37,6 +39,7 @@ protected:
 private:
     void Refresh();
 
+    const CameraStream* m_source = nullptr;
     QImage m_shown;
     qint64 m_shownNumber = -1;
     const CameraStream* m_shownSource = nullptr;
