@@ -17,7 +17,7 @@ class DrawBonesUI : public Behaviour {
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* pointPrefab MEMBER PointPrefab)
     /// One item per line to draw, each with its pivot at the bottom centre and a `color`.
-    Q_PROPERTY(QList<QQuickItem*> lines MEMBER _Lines)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> lines READ lines)
 
 public:
     using Behaviour::Behaviour;
@@ -33,6 +33,8 @@ public:
     /// The orientation of every page: the key points count y downward.
     void Draw(const Korvato::KeyPoints* markPoints) { Draw(markPoints, false, true); }
     void SetBoneScoreColor(const Korvato::AnglesScore& scores);
+
+    QQmlListProperty<QQuickItem> lines() { return {this, &_Lines}; }
 
     QQmlComponent* PointPrefab = nullptr;
     QList<QQuickItem*> _Lines;

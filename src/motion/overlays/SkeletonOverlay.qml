@@ -8,7 +8,6 @@ Item {
     id: overlay
 
     property alias bones: bones
-    property real thickness: Theme.spaceXS
 
     DrawBonesUI {
         id: bones
@@ -16,18 +15,18 @@ Item {
         lines: [line0, line1, line2, line3, line4, line5, line6, line7, line8, line9, line10, line11, line12, line13]
         pointPrefab: Component {
             Rectangle {
-                width: overlay.thickness * 1.8
+                width: Theme.spaceM
                 height: width
                 radius: width / 2
                 color: Theme.text
                 border.color: Theme.accent
-                border.width: overlay.thickness / 3
+                border.width: Theme.spaceXS / 3
             }
         }
     }
 
     component Bone: Rectangle {
-        width: overlay.thickness
+        width: Theme.spaceXS
         height: 0
         radius: width / 2
         color: Theme.text
