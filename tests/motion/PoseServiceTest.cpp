@@ -5,6 +5,8 @@
 #include "platform/framework/EventComponent.h"
 #include "tests/support/SteppedApp.h"
 
+#include <QTemporaryDir>
+
 using namespace Korvato;
 
 namespace {
@@ -153,6 +155,20 @@ TEST_F(PoseService, WithoutACameraNothingOpens)
     Frames(5);
     EXPECT_FALSE(Service().camScreenController->isPlaying());
     EXPECT_FALSE(PoseControlComponent::GetFrontCameraIndex({}));
+}
+
+TEST_F(PoseService, AMissingModelIsLoggedAndTheSceneLivesOn)
+{
+    const QTemporaryDir empty;
+    qputenv("KORVATO_DETECTOR_DIR", empty.path().toLocal8Bit());
+    const auto restore = qScopeGuard([] { qunsetenv("KORVATO_DETECTOR_DIR"); });
+    const LogCapture log;
+    Open();
+    Service().GetPose(1.f);
+    Frames(5);
+    EXPECT_TRUE(log.Contains(".bytes cannot be read")) << qPrintable(log.Lines().join('\n'));
+    EXPECT_TRUE(stamps.isEmpty());
+    EXPECT_TRUE(Service().camScreenController->isPlaying()) << "the preview goes on";
 }
 
 TEST_F(PoseService, EveryScenePosesWithItsOwnCameraAndPool)
