@@ -1,5 +1,6 @@
 #include "PoseTrackingGraph.h"
 
+#include "WebCamScreenController.h"
 #include "platform/engine/SceneObjects.h"
 
 #include <QFile>
@@ -88,6 +89,14 @@ Status PoseTrackingGraph::StartRun()
     if (!loader)
         return {"There is no loader of the detector's models"};
     return graph->StartRun(loader->resourceManager());
+}
+
+PoseTrackingValuePtr PoseTrackingGraph::RenderOutput(WebCamScreenController& screenController,
+                                                     const TextureFrame& textureFrame)
+{
+    PoseTrackingValuePtr value = FetchNextPoseTrackingValue();
+    screenController.DrawScreen(textureFrame.texture);
+    return value;
 }
 
 void PoseTrackingGraph::PrepareDependentAssets()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TextureFrame.h"
+
+class WebCamScreenController;
 #include "motion/model/PoseData.h"
 #include "platform/detector/AssetManager.h"
 #include "platform/detector/DetectorGraph.h"
@@ -89,6 +91,13 @@ public:
         return failedValue;
     }
 
+    /// A list stream's next packet; an empty list when there is none.
+    template <typename T>
+    static std::vector<T> FetchNextVector(OutputStreamPoller& poller, const QString& streamName)
+    {
+        return FetchNext(poller, streamName, std::vector<T>());
+    }
+
     QString cpuConfig;
 
 protected:
@@ -117,6 +126,9 @@ public:
 
     Status StartRun() override;
     void PrepareDependentAssets() override;
+    /// Reads the next answer and copies the frame into the controller's output picture, for a scene that shows what
+    /// the graph saw. The pose service reads its answers itself.
+    PoseTrackingValuePtr RenderOutput(WebCamScreenController& screenController, const TextureFrame& textureFrame);
 
     /// The whole answer to one pushed frame, every stream read, so that the next frame's answer is its own.
     PoseTrackingValuePtr FetchNextPoseTrackingValue();
