@@ -17,8 +17,10 @@ void DemoGraph::Awake()
 
 void DemoGraph::OnDestroy()
 {
-    Stop();
-    graph.reset();
+    if (OwnsGraph()) {
+        Stop();
+        graph.reset();
+    }
     stopwatch.invalidate();
 }
 
@@ -29,6 +31,7 @@ void DemoGraph::Initialize()
     if (config.isEmpty())
         return;
     graph = std::make_unique<DetectorGraph>(config);
+    m_made = graph.get();
     stopwatch.invalidate();
 }
 
@@ -55,8 +58,10 @@ DetectorGraph::Timestamp DemoGraph::GetCurrentTimestamp() const
 Status DemoGraph::PushInput(TextureFrame& textureFrame)
 {
     currentTimestamp = GetCurrentTimestamp();
-    if (!graph)
-        return {"The detector's graph was not made"};
+    if (!OwnsGraph()) {
+        textureFrame.Release();
+        return {"The detector's graph was not made, or another has taken its place"};
+    }
     // The detector has finished with the picture when it returns, so the frame's bytes are not copied.
     const Status status = graph->AddPacketToInputStream(inputStream, textureFrame.texture, currentTimestamp);
     textureFrame.Release();
@@ -65,7 +70,7 @@ Status DemoGraph::PushInput(TextureFrame& textureFrame)
 
 void DemoGraph::Stop()
 {
-    if (graph)
+    if (OwnsGraph())
         graph->CloseAllPacketSources();
 }
 
@@ -79,7 +84,7 @@ void DemoGraph::PrepareDependentAsset(const QString& assetName, const QString& u
 
 Status PoseTrackingGraph::StartRun()
 {
-    if (!graph)
+    if (!OwnsGraph())
         return {"The detector's graph was not made: it has no configuration"};
     poseLandmarksStreamPoller = &graph->AddOutputStreamPoller(poseLandmarksStream);
     poseDetectionStreamPoller = &graph->AddOutputStreamPoller(poseDetectionStream);
@@ -107,7 +112,7 @@ void PoseTrackingGraph::PrepareDependentAssets()
 
 bool PoseTrackingGraph::FetchNextPoseLandmarksPresence()
 {
-    return poseLandmarksPresenceStreamPoller
+    return poseLandmarksPresenceStreamPoller && OwnsGraph()
         && FetchNext(*poseLandmarksPresenceStreamPoller, poseLandmarksPresenceStream, false);
 }
 
@@ -120,19 +125,21 @@ NormalizedLandmarkList PoseTrackingGraph::FetchNextPoseLandmarks()
 
 bool PoseTrackingGraph::FetchNextPoseDetectionPresence()
 {
-    return poseDetectionPresenceStreamPoller
+    return poseDetectionPresenceStreamPoller && OwnsGraph()
         && FetchNext(*poseDetectionPresenceStreamPoller, poseDetectionPresenceStream, false);
 }
 
 Detection PoseTrackingGraph::FetchNextPoseDetection()
 {
-    return poseDetectionStreamPoller ? FetchNext(*poseDetectionStreamPoller, poseDetectionStream, Detection())
-                                     : Detection();
+    return poseDetectionStreamPoller && OwnsGraph()
+             ? FetchNext(*poseDetectionStreamPoller, poseDetectionStream, Detection())
+             : Detection();
 }
 
 PoseTrackingValuePtr PoseTrackingGraph::FetchNextPoseTrackingValue()
 {
-    if (!poseLandmarksPresenceStreamPoller)
+    // The pollers belong to the graph that this object made.
+    if (!poseLandmarksPresenceStreamPoller || !OwnsGraph())
         return std::make_shared<PoseTrackingValue>();
     return ReadPoseTrackingValue(*poseLandmarksPresenceStreamPoller, *poseLandmarksStreamPoller,
                                  *poseDetectionPresenceStreamPoller, *poseDetectionStreamPoller);

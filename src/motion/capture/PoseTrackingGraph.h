@@ -104,7 +104,11 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+    /// Whether the process's graph is still the one this object made: another graph object replaces it.
+    bool OwnsGraph() const { return graph && graph.get() == m_made; }
+
     static inline std::unique_ptr<DetectorGraph> graph;
+    DetectorGraph* m_made = nullptr;
     static inline DetectorGraph::Timestamp currentTimestamp = DetectorGraph::UnsetTimestamp;
     QPointer<QQuickItem> resourceManager;
     QElapsedTimer stopwatch;
