@@ -1,6 +1,7 @@
 #include "Demo.h"
 
 #include "app/DeploymentFile.h"
+#include "demo/camera/SimulatedCamera.h"
 #include "demo/standin/BackendCommand.h"
 #include "demo/standin/BackendControl.h"
 #include "demo/standin/BackendProcess.h"
@@ -44,6 +45,15 @@ DemoSystemServices& System()
     return static_cast<DemoSystemServices&>(Devices::Get<SystemServices>());
 }
 
+/// The drawn performer's camera; throws while the webcam is used.
+SimulatedCamera& Simulated()
+{
+    auto* const camera = dynamic_cast<SimulatedCamera*>(&Devices::Get<Camera>());
+    if (!camera)
+        throw Error("The webcam is in use: start the demo with --camera to steer the drawn performer");
+    return *camera;
+}
+
 DeploymentSettings SettingsFor(const QString& backendAddress)
 {
     DeploymentSettings settings = ReadDeploymentFile(DefaultDeploymentFile());
@@ -68,6 +78,13 @@ Demo::Demo(const DemoOptions& options)
 {
     Assets::Instance().Add(GalleryLayouts());
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
+
+    // A script always sees the drawn performer, and so does a desk without a webcam.
+    if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {
+        Devices::Install<Camera, SimulatedCamera>();
+        if (!options.camera.isEmpty())
+            Simulated().SetMode(options.camera.split(' ', Qt::SkipEmptyParts));
+    }
 }
 
 Demo::~Demo() = default;
@@ -88,6 +105,7 @@ void Demo::AddCommands(ScriptRunner& runner)
         if (!output.isEmpty())
             ScriptRunner::Print(output);
     });
+    runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
     runner.Add("network", [](const ScriptLine& line) { System().online = line.Choice(1, {"off", "on"}) == 1; });
     runner.Add("opened", [&runner](const ScriptLine& line) {
         if (!runner.WaitUntil([&] { return System().lastOpened.toString().contains(line.Word(1)); }))

@@ -11,6 +11,7 @@ struct DemoOptions {
     QString dataFolder;     ///< Empty: a fresh one for a script, and otherwise the user's demo profile.
     QString backendAddress; ///< Empty: the demo starts a stand-in backend of its own.
     bool scripted = false;
+    QString camera; ///< A mode of the simulated camera; empty: the webcam when there is one.
 };
 
 /// The real app with the stand-ins for what a desk does not have, and the gallery.

@@ -1,5 +1,6 @@
 #include "Demo.h"
 #include "app/CommandLine.h"
+#include "demo/camera/SimulatedCamera.h"
 #include "script/InterfaceCommands.h"
 #include "script/ScriptRunner.h"
 #include "shell/GameEntry.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         {"script", "Run the commands of <file> (- for standard input) offscreen; see docs/scripts.md.", "file"},
         {"failure-shot", "Save a picture of the window as <file> if the script fails.", "file"},
         {"window", "Run the script in a real window."},
+        {"camera", "What the camera shows: " + SimulatedCamera::Modes() + ".", "mode"},
     });
     ProcessCommandLine(parser, argc, argv);
 
@@ -31,8 +33,10 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
 
     return ReportingErrors([&] {
-        Demo demo(
-            {.dataFolder = parser.value("data"), .backendAddress = parser.value("backend"), .scripted = scripted});
+        Demo demo({.dataFolder = parser.value("data"),
+                   .backendAddress = parser.value("backend"),
+                   .scripted = scripted,
+                   .camera = parser.value("camera")});
         const QString firstScene = parser.isSet("gallery") ? Demo::GalleryScene : App::StartScene;
         if (!scripted)
             return demo.Application().Run(firstScene);

@@ -4,6 +4,7 @@
 #include "backend/analytics/QueuedAnalytics.h"
 #include "backend/api/ApiBasics.h"
 #include "backend/http/HttpClient.h"
+#include "platform/devices/Camera.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/ShareSheet.h"
@@ -23,6 +24,7 @@ void InstallLinuxDevices()
     const DeviceNotice toast = [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); };
 
     Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
+    Devices::Install<Camera, LinuxCamera>();
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();
     Devices::Install<SystemServices, LinuxSystemServices>();

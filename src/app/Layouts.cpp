@@ -30,6 +30,8 @@ std::vector<Asset> Layouts()
         {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
+        {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
+        {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
 
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
 

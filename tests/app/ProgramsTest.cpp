@@ -90,7 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::pair("dance", "-:1: dance: unknown command"), std::pair("sleep soon", "\"soon\" is no number"),
                     std::pair("wait Counter 0.1", "it is not showing"),
                     std::pair("tap ButtonsTab\ntap DisabledButton", "-:2: tap DisabledButton: it is disabled"),
-                    std::pair("popup GalleryDialog\ntap Turn", "it is covered by GalleryDialog")));
+                    std::pair("popup GalleryDialog\ntap Turn", "it is covered by GalleryDialog"),
+                    std::pair("camera pose cartwheel", "not \"pose cartwheel\"")));
+
+TEST(Scripts, SteerWhatTheCameraShows)
+{
+    const QByteArray script = "camera pose t-pose\ncamera absent\ncamera none\ncamera still\ncamera mirror\n";
+    const Outcome outcome = Launch("korvato-demo", {"--gallery", "--camera", "pose star", "--script", "-"}, script);
+    EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.errors);
+    EXPECT_NE(Launch("korvato-demo", {"--gallery", "--camera", "wobble", "--script", "-"}, "names\n").exitCode, 0);
+}
 
 using Packaging = SteppedApp;
 

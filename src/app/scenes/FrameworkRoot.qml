@@ -1,5 +1,6 @@
 import QtQuick
 import Korvato.Backend
+import Korvato.Motion
 import Korvato.Platform
 import Korvato.Shell
 import Korvato.Ui
@@ -21,6 +22,12 @@ Item {
     ViewLayer {}
     UIStack {}
     UserDataConfigComponent {}
+    PoseControlComponent {
+        sceneDirector: poseRig.director
+        camScreenController: poseRig.controller
+    }
+
+    PoseRig { id: poseRig }
 
     Item {
         objectName: "Main Camera"

@@ -91,6 +91,11 @@ Status DetectorGraph::AddPacketToInputStream(const QString& stream, const QImage
     });
 }
 
+std::chrono::nanoseconds DetectorGraph::LastLandmarkModelTime() const
+{
+    return m_tracker ? m_tracker->LandmarkModelTime() : std::chrono::nanoseconds();
+}
+
 void DetectorGraph::CloseAllPacketSources()
 {
     m_tracker.reset();

@@ -83,6 +83,8 @@ public:
     Status StartRun(const AssetManager& assets);
     /// Takes an RGBA picture. Time stamps must rise.
     Status AddPacketToInputStream(const QString& stream, const QImage& picture, Timestamp timestamp);
+    /// How long the landmark model took in the last frame that ran it; zero before.
+    std::chrono::nanoseconds LastLandmarkModelTime() const;
     /// Ends the run and frees the models.
     void CloseAllPacketSources();
 

@@ -134,6 +134,8 @@ std::span<const float> NeuralNetwork::Output(int index, std::size_t size) const
 
 void NeuralNetwork::Invoke()
 {
+    const auto start = std::chrono::steady_clock::now();
     if (TfLite().InterpreterInvoke(m_handles->interpreter.get()) != kTfLiteOk)
         throw Error("A model failed to run");
+    m_lastInvokeTime = std::chrono::steady_clock::now() - start;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <span>
 
@@ -23,8 +24,11 @@ public:
     std::span<const float> Output(int index, std::size_t size) const;
 
     void Invoke();
+    /// How long the last Invoke took.
+    std::chrono::nanoseconds LastInvokeTime() const { return m_lastInvokeTime; }
 
 private:
     struct Handles;
     std::unique_ptr<Handles> m_handles;
+    std::chrono::nanoseconds m_lastInvokeTime{};
 };

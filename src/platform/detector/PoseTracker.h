@@ -23,6 +23,8 @@ public:
 
     /// The picture has four bytes to a pixel: R, G, B and one that is ignored. Times must rise.
     Result Track(const QImage& picture, std::chrono::microseconds time);
+    /// How long the landmark model took in the last frame that ran it.
+    std::chrono::nanoseconds LandmarkModelTime() const { return m_network->LastInvokeTime(); }
 
 private:
     /// Two more points follow the landmarks: the centre and the tip of the next region.

@@ -1,0 +1,168 @@
+#include "SimulatedCamera.h"
+
+#include "demo/footage/VideoReader.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Log.h"
+
+#include <QPainter>
+
+namespace {
+
+class SimulatedStream final : public CameraStream {
+public:
+    SimulatedStream(SimulatedCamera& camera, QSize size)
+        : m_camera(camera)
+        , m_size(size)
+    {
+    }
+
+    ~SimulatedStream() override { Stop(); }
+
+    void Play() override
+    {
+        if (!m_playing)
+            ++m_camera.playing;
+        m_playing = true;
+        m_firstPicture = FrameLoop::Instance().FrameCount() + m_camera.startFrames;
+    }
+    void Stop() override
+    {
+        if (m_playing)
+            --m_camera.playing;
+        m_playing = false;
+    }
+    bool IsPlaying() const override { return m_playing; }
+    QSize Size() const override
+    {
+        return m_painted || (m_playing && FrameLoop::Instance().FrameCount() >= m_firstPicture) ? m_size : QSize();
+    }
+    qint64 PictureNumber() const override { return FrameLoop::Instance().FrameCount(); }
+
+    QImage Picture() const override
+    {
+        // Painted once a frame, however often it is looked at.
+        const qint64 frame = FrameLoop::Instance().FrameCount();
+        if (m_playing && !Size().isEmpty() && (m_paintedFrame != frame || m_picture.isNull())) {
+            m_camera.Paint(m_picture, m_size, ToSeconds(FrameLoop::Instance().GameTime()));
+            m_paintedFrame = frame;
+            m_painted = true;
+        }
+        return m_picture;
+    }
+
+private:
+    SimulatedCamera& m_camera;
+    const QSize m_size;
+    bool m_playing = false;
+    mutable bool m_painted = false;
+    mutable QImage m_picture;
+    mutable qint64 m_paintedFrame = -1;
+    qint64 m_firstPicture = 0;
+};
+
+} // namespace
+
+QString SimulatedCamera::Modes()
+{
+    return "mirror|still|absent|none|pose NAME|file PATH";
+}
+
+const CameraDevice SimulatedCamera::Front{"simulated-front", "Front camera", true};
+const CameraDevice SimulatedCamera::Back{"simulated-back", "Back camera", false};
+
+SimulatedCamera::SimulatedCamera()
+{
+    SetMode({"mirror"});
+}
+
+SimulatedCamera::~SimulatedCamera() = default;
+
+std::vector<CameraDevice> SimulatedCamera::Devices() const
+{
+    return present ? devices : std::vector<CameraDevice>{};
+}
+
+std::unique_ptr<CameraStream> SimulatedCamera::Open(const CameraDevice& device, QSize size, int)
+{
+    if (!present || std::ranges::find(devices, device) == devices.end())
+        return nullptr;
+    const QSize delivered = deliveredSize.isEmpty() ? size : deliveredSize;
+    return std::make_unique<SimulatedStream>(*this, m_video ? m_videoFrame.size() : delivered);
+}
+
+void SimulatedCamera::SetMode(const QStringList& words)
+{
+    const QString mode = words.value(0);
+    m_video.reset();
+    present = mode != "none";
+    if (mode == "mirror") {
+        // Stands for the calibration, then moves as a coach would have it.
+        Perform(
+            Routine({"a-pose", "a-pose", "t-pose", "arms-up", "star", "squat", "left-hand-up", "right-hand-up"}, 3));
+    } else if (mode == "still") {
+        Perform([joints = JointsOf("stand")](double) { return std::optional(joints); });
+    } else if (mode == "absent" || mode == "none") {
+        Perform([](double) { return std::optional<Joints>(); });
+    } else if (mode == "pose" && Stance::Named(words.value(1))) {
+        Perform([joints = JointsOf(words.value(1))](double) { return std::optional(joints); });
+    } else if (mode == "file" && words.size() == 2) {
+        ShowFile(words[1]);
+    } else {
+        throw Error(QString("The camera knows %1 and stances %2, not \"%3\"")
+                        .arg(Modes(), Stance::Names().join(' '), words.join(' ')));
+    }
+}
+
+void SimulatedCamera::ShowFile(const QString& path)
+{
+    m_video = std::make_unique<VideoReader>(path);
+    m_videoPath = path;
+    m_videoFrame = m_video->Next().convertToFormat(QImage::Format_RGBX8888);
+}
+
+Joints SimulatedCamera::JointsOf(const QString& stance, double x)
+{
+    return Stance::Named(stance).value().Place({x, 441}, 340);
+}
+
+SimulatedCamera::Performance SimulatedCamera::Routine(const QStringList& stances, double seconds)
+{
+    return [stances, seconds](double time) {
+        const double step = time / seconds;
+        const auto index = qsizetype(step) % stances.size();
+        // Each stance is held for most of its time, and the move to the next takes the rest.
+        const double share = std::clamp((step - std::floor(step) - 0.75) * 4, 0.0, 1.0);
+        const Stance from = Stance::Named(stances[index]).value();
+        const Stance to = Stance::Named(stances[(index + 1) % stances.size()]).value();
+        return std::optional(from.Toward(to, share).Place({320, 441}, 340));
+    };
+}
+
+void SimulatedCamera::Paint(QImage& picture, QSize size, double seconds)
+{
+    if (m_video) {
+        const QImage next = m_video->Next();
+        if (next.isNull())
+            ShowFile(m_videoPath);
+        else
+            m_videoFrame = next.convertToFormat(QImage::Format_RGBX8888);
+        picture = m_videoFrame;
+        return;
+    }
+    // Painted over in place: no new picture for each frame.
+    if (picture.size() != size || picture.format() != QImage::Format_RGBX8888)
+        picture = QImage(size, QImage::Format_RGBX8888);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The performer is placed in a 640 by 480 picture; another size scales it by its height, centred.
+    const double scale = size.height() / 480.0;
+    const double margin = (size.width() / scale - 640) / 2;
+    painter.scale(scale, scale);
+    painter.translate(margin, 0);
+    const QRectF room(-margin, 0, 640 + 2 * margin, 480);
+    PaintRoom(painter, room, Room::Home());
+    if (const std::optional<Joints> joints = m_performance(seconds)) {
+        PaintShadow(painter, *joints, 441);
+        PaintFigure(painter, *joints, Outfit::Performer());
+    }
+}

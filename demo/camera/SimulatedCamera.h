@@ -1,0 +1,56 @@
+#pragma once
+
+#include "demo/figure/FigurePainter.h"
+#include "platform/devices/Camera.h"
+
+#include <functional>
+#include <optional>
+
+class VideoReader;
+
+/// A camera in front of which a drawn performer stands, or that shows a video file. The performer moves on the
+/// engine's game time, so tests that step the clock see the same pictures each run.
+class SimulatedCamera final : public Camera {
+public:
+    /// Where the performer's joints are at a time in seconds; none: the room is empty.
+    using Performance = std::function<std::optional<Joints>(double seconds)>;
+
+    /// The script's and the command line's words: mirror, still, absent, none, pose NAME, file PATH.
+    static QString Modes();
+
+    SimulatedCamera();
+    ~SimulatedCamera() override;
+
+    std::vector<CameraDevice> Devices() const override;
+    std::unique_ptr<CameraStream> Open(const CameraDevice& device, QSize size, int framesPerSecond) override;
+
+    /// Throws for a mode it does not know.
+    void SetMode(const QStringList& words);
+    void Perform(Performance performance) { m_performance = std::move(performance); }
+    void ShowFile(const QString& path);
+
+    /// The joints of a stance, in a 640 by 480 picture.
+    static Joints JointsOf(const QString& stance, double x = 320);
+    /// Takes up the stances in turn, each for `seconds`, moving between them.
+    static Performance Routine(const QStringList& stances, double seconds);
+
+    static const CameraDevice Front;
+    static const CameraDevice Back;
+
+    bool present = true; ///< False: there is no camera at all.
+    std::vector<CameraDevice> devices{Front};
+    /// Frames after Play before the first picture, as a real camera takes its time.
+    int startFrames = 0;
+    /// What the camera delivers, whatever was asked for; empty: what was asked for.
+    QSize deliveredSize;
+    /// The streams that play now.
+    int playing = 0;
+    /// Paints the picture of that time into `picture`; a file's next frame.
+    void Paint(QImage& picture, QSize size, double seconds);
+
+private:
+    Performance m_performance;
+    std::unique_ptr<VideoReader> m_video;
+    QString m_videoPath;
+    QImage m_videoFrame;
+};
