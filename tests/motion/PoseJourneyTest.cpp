@@ -1,5 +1,4 @@
 #include "demo/camera/SimulatedCamera.h"
-#include "motion/capture/OnCatchPoseEvent.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "motion/gestures/SpeedMotionMatch.h"
 #include "motion/matching/MatchPose.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
+#include "shell/events/PoseEvents.h"
 #include "tests/support/SteppedApp.h"
 
 #include <QSignalSpy>

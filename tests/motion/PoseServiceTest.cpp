@@ -1,8 +1,8 @@
 #include "demo/camera/SimulatedCamera.h"
-#include "motion/capture/OnCatchPoseEvent.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
+#include "shell/events/PoseEvents.h"
 #include "tests/support/SteppedApp.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,5 @@
 #include "PoseSceneDirector.h"
 
-#include "OnCatchPoseEvent.h"
 #include "PoseControlComponent.h"
 #include "motion/model/EngineUtils.h"
 #include "platform/devices/Permissions.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/GameEntry.h"
+#include "shell/events/PoseEvents.h"
 
 void PoseSceneDirector::Start()
 {

@@ -1,6 +1,5 @@
 #include "PointValueManager.h"
 
-#include "motion/capture/OnCatchPoseEvent.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/FrameLoop.h"
@@ -8,6 +7,7 @@
 #include "platform/framework/EventComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/Tools.h"
+#include "shell/events/PoseEvents.h"
 
 #include <QPainter>
 
