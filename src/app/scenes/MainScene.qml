@@ -1,7 +1,9 @@
 import Korvato.App
 import Korvato.Backend
+import Korvato.Device
 
 FrameworkRoot {
+    BluetoothComponent {}
     WebSocketMessageComponent {}
     BuriedPoint_UseDuration {}
 }

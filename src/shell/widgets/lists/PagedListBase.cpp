@@ -109,9 +109,15 @@ void MyListItemViewsHolder::CreateRow()
         m_root->setParent(this);
         m_root->setParentItem(this);
         row->completeCreate();
-        m_root->setWidth(width());
-        setImplicitHeight(m_root->height());
-        connect(m_root, &QQuickItem::heightChanged, this, [this] { setImplicitHeight(m_root->height()); });
+        // The holder takes the row's own size; the list then stretches it across, and the row with it.
+        const auto follow = [this] {
+            setImplicitSize(m_root->implicitWidth() > 0 ? m_root->implicitWidth() : m_root->width(),
+                            m_root->implicitHeight() > 0 ? m_root->implicitHeight() : m_root->height());
+        };
+        follow();
+        connect(m_root, &QQuickItem::implicitWidthChanged, this, follow);
+        connect(m_root, &QQuickItem::implicitHeightChanged, this, follow);
+        m_root->setSize(size());
     }
     adapter->CollectViews(this);
     if (m_itemIndex >= 0)
@@ -133,8 +139,8 @@ void MyListItemViewsHolder::setItemIndex(int index)
 void MyListItemViewsHolder::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
-    if (m_root && now.width() != before.width())
-        m_root->setWidth(now.width());
+    if (m_root && now.size() != before.size())
+        m_root->setSize(now.size());
 }
 
 QQuickItem* MyListItemViewsHolder::Find(const QString& path) const
@@ -157,8 +163,13 @@ void PagedListBase::Start()
     QQuickItem* const list = List();
     m_holderTemplate = std::make_unique<QQmlComponent>(qmlEngine(list));
     m_holderTemplate->setData("import QtQuick\nimport Korvato.Shell\n"
-                              "MyListItemViewsHolder { required property int index; itemIndex: index; "
-                              "width: ListView.view ? ListView.view.width : 0; height: implicitHeight }\n",
+                              "MyListItemViewsHolder {\n"
+                              "    required property int index\n"
+                              "    readonly property bool across: ListView.view?.orientation === ListView.Horizontal\n"
+                              "    itemIndex: index\n"
+                              "    width: across ? implicitWidth : ListView.view?.width ?? implicitWidth\n"
+                              "    height: across ? ListView.view?.height ?? implicitHeight : implicitHeight\n"
+                              "}\n",
                               QUrl("qrc:/korvato/RowHolder.qml"));
     if (m_holderTemplate->isError())
         throw Error("The row holder does not load: " + m_holderTemplate->errorString());

@@ -146,15 +146,15 @@ void HeartJump::OnEnable()
     m_scale.Stop();
     m_fade.Stop();
     element->setScale(1);
-    if (Image)
-        Image->setOpacity(1);
+    if (image)
+        image->setOpacity(1);
     const TweenStyle endless{QEasingCurve::OutQuad, TweenStyle::Endless};
     m_scale = StartCoroutine(Tween<qreal>(1, 1 + p, duration, [element = QPointer(element)](const qreal& scale) {
         if (element)
             element->setScale(scale);
     }, endless));
-    if (Image)
-        m_fade = StartCoroutine(Tween<qreal>(1, 0, duration, [image = Image](const qreal& opacity) {
+    if (image)
+        m_fade = StartCoroutine(Tween<qreal>(1, 0, duration, [image = image](const qreal& opacity) {
             if (image)
                 image->setOpacity(opacity);
         }, endless));

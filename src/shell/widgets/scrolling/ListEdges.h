@@ -16,8 +16,8 @@ class DownRefresh : public Behaviour {
     REFERENCE(QQuickItem, text)
     REFERENCE(QQuickItem, downImage)
     Q_PROPERTY(StatusEvent statusEvent READ statusEvent WRITE setStatusEvent NOTIFY statusEventChanged)
-    Q_PROPERTY(QString DropDown MEMBER DropDown)
-    Q_PROPERTY(QString LoosenRefresh MEMBER LoosenRefresh)
+    Q_PROPERTY(QString dropDown MEMBER DropDown)
+    Q_PROPERTY(QString loosenRefresh MEMBER LoosenRefresh)
 
 public:
     enum StatusEvent { Null = 0, DropDowning = 1, DropDownEnd = 2, DropDownEndRelease = 3 };
@@ -76,7 +76,7 @@ protected:
     void Start() override;
 
 private:
-    void OnValueChanged();
+    Q_SLOT void OnValueChanged();
     Routine ArmLater();
 
     QPointer<QQuickItem> _scrollRect;
@@ -99,7 +99,7 @@ class HeartJump : public Behaviour {
     QML_ELEMENT
     Q_PROPERTY(float p MEMBER p)
     Q_PROPERTY(float duration MEMBER duration)
-    REFERENCE(QQuickItem, Image)
+    REFERENCE(QQuickItem, image)
 
 public:
     float p = 0.2f;

@@ -9,7 +9,7 @@ class HeartText : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString hz MEMBER hz)
-    Q_PROPERTY(float UpdateTime MEMBER UpdateTime)
+    Q_PROPERTY(float updateTime MEMBER UpdateTime)
 
 public:
     QString hz = QStringLiteral("bpm");

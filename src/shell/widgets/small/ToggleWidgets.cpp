@@ -114,7 +114,8 @@ void ChangeToggleTextColor::Start()
         _toggle = FieldOf(item());
     if (!_toggle)
         return;
-    _toggle->OnValueChanged(this, [this](bool on) { OnToggleValueChange(on); });
+    // Its state, not only its notified changes: an exclusive group switches the others off silently.
+    connect(_toggle, &ToggleState::isOnChanged, this, [this] { OnToggleValueChange(_toggle && _toggle->isOn()); });
     OnToggleValueChange(_toggle->isOn());
 }
 

@@ -14,16 +14,19 @@ class ToggleSwitch : public Behaviour {
     REFERENCE(ToggleState, toggle)
     REFERENCE(QQuickItem, bg)
     REFERENCE(QQuickItem, checkMark)
-    Q_PROPERTY(QColor DisableBgColor MEMBER DisableBgColor)
-    Q_PROPERTY(QColor EnableBgColor MEMBER EnableBgColor)
-    Q_PROPERTY(QColor DisableCheckMarkColor MEMBER DisableCheckMarkColor)
-    Q_PROPERTY(QColor EnableCheckMarkColor MEMBER EnableCheckMarkColor)
-    Q_PROPERTY(QVector3D DisableCheckMarkPosition MEMBER DisableCheckMarkPosition)
-    Q_PROPERTY(QVector3D EnableCheckMarkPosition MEMBER EnableCheckMarkPosition)
-    Q_PROPERTY(float Duration MEMBER Duration)
-    Q_PROPERTY(QEasingCurve::Type Ease MEMBER Ease)
+    Q_PROPERTY(QColor disableBgColor MEMBER DisableBgColor)
+    Q_PROPERTY(QColor enableBgColor MEMBER EnableBgColor)
+    Q_PROPERTY(QColor disableCheckMarkColor MEMBER DisableCheckMarkColor)
+    Q_PROPERTY(QColor enableCheckMarkColor MEMBER EnableCheckMarkColor)
+    Q_PROPERTY(QVector3D disableCheckMarkPosition MEMBER DisableCheckMarkPosition)
+    Q_PROPERTY(QVector3D enableCheckMarkPosition MEMBER EnableCheckMarkPosition)
+    Q_PROPERTY(float duration MEMBER Duration)
+    /// One of the easing types of Qt Quick, as in Easing.OutCubic.
+    Q_PROPERTY(int ease READ ease WRITE setEase)
 
 public:
+    int ease() const { return Ease; }
+    void setEase(int type) { Ease = QEasingCurve::Type(type); }
     void Show(float duration);
     void Hide(float duration);
 

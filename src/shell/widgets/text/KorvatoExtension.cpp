@@ -36,27 +36,30 @@ int LabelLayout::VisibleCharacters(const QString& text) const
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
-    const qreal lineHeight = QFontMetricsF(font).height() * lineSpacing;
+    const QFontMetricsF metrics(font);
+    const qreal lineHeight = metrics.height() * lineSpacing;
     int visible = 0;
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        if (wrap)
-            line.setLineWidth(size.width());
+        // Without wrapping the line holds all of the text, and is cut below where the rectangle ends.
+        line.setLineWidth(size.width());
         // The last line needs only its own height, not the spacing below it.
-        if (y + QFontMetricsF(font).height() > size.height() + 0.01)
+        if (y + metrics.height() > size.height() + 0.01)
             break;
         line.setPosition({0, y});
-        if (wrap) {
-            visible = line.textStart() + line.textLength();
-        } else {
-            // One line, cut where the rectangle ends.
-            const int end = line.textStart() + line.textLength();
-            visible = line.textStart();
-            while (visible < end && line.cursorToX(visible + 1) <= size.width() + 0.01)
-                ++visible;
+        // Only what lies inside the rectangle counts: Qt lets the spaces at the end of a line run past its edge
+        // (where the line's own positions stop), and a line that does not wrap runs on as far as the text goes.
+        const int start = line.textStart(), end = start + line.textLength();
+        visible = start;
+        while (visible < end && metrics.horizontalAdvance(text.mid(start, visible + 1 - start)) <= size.width() + 0.01)
+            ++visible;
+        // The spaces where a line wraps belong to it; those that run off the last line are lost.
+        const bool wrapsHere = end < text.size() && std::all_of(text.begin() + visible, text.begin() + end,
+                                                               [](QChar unit) { return unit.isSpace(); });
+        if (visible < end && !wrapsHere)
             break;
-        }
+        visible = end;
         y += lineHeight;
     }
     layout.endLayout();
