@@ -62,7 +62,7 @@ Page {
                 Layout.margins: Theme.spaceM
                 Layout.bottomMargin: 0
 
-                Body { Layout.fillWidth: true; field: form.OrderCount; color: Theme.textSecondary }
+                Body { objectName: "OrderCount"; Layout.fillWidth: true; field: form.OrderCount; color: Theme.textSecondary }
                 TextButton { objectName: "AddOrders"; text: "Add two empty rows" }
             }
 

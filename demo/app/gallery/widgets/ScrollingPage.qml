@@ -12,75 +12,8 @@ Page {
 
     ScrollColumn {
         anchors.fill: parent
-
-        Specimen {
-            title: "A scroll view of its own"
-            padding: 0
-
-            Item {
-                id: viewport
-
-                objectName: "OwnScroll"
-                Layout.fillWidth: true
-                implicitHeight: 520
-                clip: true
-                Accessible.role: Accessible.List
-                Accessible.name: "Tips"
-
-                Scroll {
-                    id: scroll
-
-                    content: tips
-                    // The wheel turned away from the user shows what lies above.
-                    scrollSensitivity: -1
-                }
-
-                Column {
-                    id: tips
-
-                    width: viewport.width
-
-                    Repeater {
-                        model: ["Warm up your wrists before planks", "Breathe out as you push", "Knees follow the toes",
-                            "Sip water between sets", "Slow down the way back", "Keep your neck long",
-                            "Stand tall between reps", "Rest a day after a hard one", "Stretch while still warm",
-                            "Sleep is training too"]
-
-                        Item {
-                            required property string modelData
-                            required property int index
-
-                            width: tips.width
-                            height: 128
-
-                            Body {
-                                x: Theme.spaceM
-                                width: parent.width - 2 * Theme.spaceM
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: (parent.index + 1) + ".  " + parent.modelData
-                                maximumLineCount: 1
-                            }
-
-                            Divider { anchors.bottom: parent.bottom; width: parent.width }
-                        }
-                    }
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: mouse => scroll.OnPointerDown(mapToItem(null, mouse.x, mouse.y))
-                    onPositionChanged: mouse => scroll.OnDrag(mapToItem(null, mouse.x, mouse.y))
-                    onReleased: mouse => scroll.OnPointerUp(mapToItem(null, mouse.x, mouse.y))
-                    onWheel: wheel => scroll.OnScroll(Qt.point(0, wheel.angleDelta.y / 8))
-                }
-            }
-
-            Caption {
-                objectName: "ScrollPosition"
-                Layout.margins: Theme.spaceM
-                text: "Position " + scroll.verticalNormalizedPosition.toFixed(2) + "  (1 is the top)"
-            }
-        }
+        // A pull at the top belongs to the list inside.
+        boundsBehavior: Flickable.StopAtBounds
 
         Specimen {
             title: "Pull to refresh, more at the end"
@@ -153,6 +86,77 @@ Page {
 
                     Divider { anchors.bottom: parent.bottom; width: parent.width }
                 }
+            }
+        }
+
+        Specimen {
+            title: "A scroll view of its own"
+            padding: 0
+
+            Item {
+                id: viewport
+
+                objectName: "OwnScroll"
+                Layout.fillWidth: true
+                implicitHeight: 520
+                clip: true
+                Accessible.role: Accessible.List
+                Accessible.name: "Tips"
+
+                Scroll {
+                    id: scroll
+
+                    content: tips
+                    // The wheel turned away from the user shows what lies above.
+                    scrollSensitivity: -1
+                }
+
+                Column {
+                    id: tips
+
+                    width: viewport.width
+
+                    Repeater {
+                        model: ["Warm up your wrists before planks", "Breathe out as you push", "Knees follow the toes",
+                            "Sip water between sets", "Slow down the way back", "Keep your neck long",
+                            "Stand tall between reps", "Rest a day after a hard one", "Stretch while still warm",
+                            "Sleep is training too"]
+
+                        Item {
+                            required property string modelData
+                            required property int index
+
+                            width: tips.width
+                            height: 128
+
+                            Body {
+                                x: Theme.spaceM
+                                width: parent.width - 2 * Theme.spaceM
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: (parent.index + 1) + ".  " + parent.modelData
+                                maximumLineCount: 1
+                            }
+
+                            Divider { anchors.bottom: parent.bottom; width: parent.width }
+                        }
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    // The page around scrolls the same way, and would take the drag.
+                    preventStealing: true
+                    onPressed: mouse => scroll.OnPointerDown(mapToItem(null, mouse.x, mouse.y))
+                    onPositionChanged: mouse => scroll.OnDrag(mapToItem(null, mouse.x, mouse.y))
+                    onReleased: mouse => scroll.OnPointerUp(mapToItem(null, mouse.x, mouse.y))
+                    onWheel: wheel => scroll.OnScroll(Qt.point(0, wheel.angleDelta.y / 8))
+                }
+            }
+
+            Caption {
+                objectName: "ScrollPosition"
+                Layout.margins: Theme.spaceM
+                text: "Position " + scroll.verticalNormalizedPosition.toFixed(2) + "  (1 is the top)"
             }
         }
 

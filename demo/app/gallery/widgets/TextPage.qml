@@ -39,7 +39,7 @@ Page {
 
                 objectName: "SeeMoreLabel"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 3 * fontInfo.pixelSize * 1.37
+                Layout.preferredHeight: 3 * Theme.fontBody * 1.4
                 color: Theme.textSecondary
                 elide: Text.ElideNone
                 clip: true
@@ -52,7 +52,7 @@ Page {
             Body {
                 objectName: "FittedLabel"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 2 * fontInfo.pixelSize * 1.37
+                Layout.preferredHeight: 2 * Theme.fontBody * 1.4
                 field: form.Fitted
                 elide: Text.ElideNone
                 clip: true

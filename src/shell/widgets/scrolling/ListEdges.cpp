@@ -1,5 +1,6 @@
 #include "ListEdges.h"
 
+#include "platform/engine/Screen.h"
 #include "platform/engine/Tween.h"
 #include "shell/GameEntry.h"
 
@@ -40,10 +41,7 @@ void DownRefresh::Start()
     DropDown = GameEntry::GetLocalText(DropDown);
     LoosenRefresh = GameEntry::GetLocalText(LoosenRefresh);
     // The share of the screen, measured on the stage, which is the screen at the reference size.
-    const QQuickItem* stage = item();
-    while (stage && stage->parentItem())
-        stage = stage->parentItem();
-    PullInEnd = float(stage ? stage->height() : 1920) * HowMuchTakeScreen;
+    PullInEnd = float(Screen::Instance().Stage()->height()) * HowMuchTakeScreen;
     DropDowningStatus.push_back([this] { TurnArrow(0); });
     DropDownEndStatus.push_back([this] { TurnArrow(180); });
 }
