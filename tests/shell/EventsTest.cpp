@@ -16,8 +16,11 @@ KeyPoints Standing()
 
 TEST(Events, EachClassHasItsOwnId)
 {
-    const std::set ids{OnCatchPoseEvent::EventId, CatchPoseEvent::EventId, OnCollectEvent::EventId,
-                       WebRequestFailEvent::EventId, PayVerifyStatusCompleteEvent::EventId,
+    const std::set ids{OnCatchPoseEvent::EventId,
+                       CatchPoseEvent::EventId,
+                       OnCollectEvent::EventId,
+                       WebRequestFailEvent::EventId,
+                       PayVerifyStatusCompleteEvent::EventId,
                        UIButtonClickEvent::EventId};
     EXPECT_EQ(ids.size(), 6);
     EXPECT_EQ(OnCatchPoseEvent::Create(PhotoSSIPtr(), "00:00:00:000")->Id(), OnCatchPoseEvent::EventId);

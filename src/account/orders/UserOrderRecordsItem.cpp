@@ -8,8 +8,10 @@ namespace {
 
 QString OrderTypeText(const QString& type)
 {
-    static const QMap<QString, QString> keys{{"1", TEXT_KEY("Goods")},         {"2", TEXT_KEY("Membership")},
-                                             {"3", TEXT_KEY("Course")},        {"4", TEXT_KEY("Virtual goods")},
+    static const QMap<QString, QString> keys{{"1", TEXT_KEY("Goods")},
+                                             {"2", TEXT_KEY("Membership")},
+                                             {"3", TEXT_KEY("Course")},
+                                             {"4", TEXT_KEY("Virtual goods")},
                                              {"5", TEXT_KEY("Special area")}};
     return GameEntry::GetLocalText(keys.value(type, TEXT_KEY("unknown")));
 }

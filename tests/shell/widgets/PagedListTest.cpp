@@ -32,8 +32,9 @@ protected:
     {
         qmlRegisterType<ProbeRow>("Korvato.Test", 1, 0, "ProbeRow");
         // Rows of 100 in a list of 250: two rows and a half show.
-        LoadSceneWith("ListView { objectName: 'list'; width: 400; height: 250;"
-                      "  KorvatoPagedListAdapter { rowTemplate: Component { Item { implicitHeight: 100; ProbeRow {} } } } }");
+        LoadSceneWith(
+            "ListView { objectName: 'list'; width: 400; height: 250;"
+            "  KorvatoPagedListAdapter { rowTemplate: Component { Item { implicitHeight: 100; ProbeRow {} } } } }");
         list = SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("list");
         adapter = GetComponent<KorvatoPagedListAdapter>(list);
         adapter->StartFeach = [this](Completion done) { asked.push_back(std::move(done)); };
@@ -178,9 +179,10 @@ TEST_F(PagedLists, ARecycledRowShowsItsNewItem)
 
 TEST_F(PagedLists, AClickOnARecycledAreaRowReportsTheCodeItShows)
 {
-    LoadSceneWith("ListView { objectName: 'areas'; width: 400; height: 250;"
-                  "  SelectPhoneAreaList { rowTemplate: Component { Item { implicitHeight: 100;"
-                  "    BaseButton { objectName: 'Button'; Text { objectName: 'Name' } Text { objectName: 'Area' } } } } } }");
+    LoadSceneWith(
+        "ListView { objectName: 'areas'; width: 400; height: 250;"
+        "  SelectPhoneAreaList { rowTemplate: Component { Item { implicitHeight: 100;"
+        "    BaseButton { objectName: 'Button'; Text { objectName: 'Name' } Text { objectName: 'Area' } } } } } }");
     QQuickItem* const areas = SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("areas");
     auto* const codes = GetComponent<PagedList::SelectPhoneArea>(areas);
     Drawn();
@@ -207,8 +209,8 @@ TEST_F(PagedLists, SmallListsSetInsertRemoveAndAppendEmptyEntriesLater)
     LoadSceneWith("ListView { objectName: 'icons'; width: 400; height: 100; orientation: ListView.Horizontal;"
                   "  IconPagedList { rowTemplate: Component { Item { implicitWidth: 100; implicitHeight: 100;"
                   "    Item { objectName: 'mask'; Item { objectName: 'icon'; property url source } } } } } }");
-    auto* const icons =
-        GetComponent<IconList::KorvatoPagedList>(SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("icons"));
+    auto* const icons = GetComponent<IconList::KorvatoPagedList>(
+        SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("icons"));
     Drawn();
     icons->SetItems({"file:///a.png", "file:///b.png", "file:///c.png"});
     icons->AddItemsAt(1, {"file:///x.png"});

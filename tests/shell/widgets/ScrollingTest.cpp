@@ -110,7 +110,6 @@ protected:
     {
         Named("list")->setProperty("contentY", -share * refresh->PullInEnd);
         Frames();
-
     }
 
     DownRefresh* refresh = nullptr;
@@ -158,7 +157,8 @@ TEST_F(PullToRefresh, HoldingPastTheEndWaitsForTheRelease)
 
 TEST_F(Scrolling, TheEndOfAListFiresOnceForEachArming)
 {
-    LoadSceneWith("Flickable { id: list; objectName: 'list'; width: 400; height: 300; contentHeight: 1300; DragEnd {} }");
+    LoadSceneWith(
+        "Flickable { id: list; objectName: 'list'; width: 400; height: 300; contentHeight: 1300; DragEnd {} }");
     QQuickItem* const list = Named("list");
     auto* const end = GetComponent<DragEnd>(list);
     int fired = 0;

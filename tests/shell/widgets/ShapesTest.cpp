@@ -27,7 +27,8 @@ TEST(RoundRectangleImage, SweepsCounterClockwiseFromTheUpperEndOfTheRightEdge)
     const Mesh half = image.BuildMesh();
     ASSERT_EQ(half.vertices.size(), 1 + 44);
     EXPECT_EQ(half.triangles, Sweep(22));
-    // Rim vertex 1 is the upper end of the right edge; 22, the last of the upper-left corner, the upper end of the left.
+    // Rim vertex 1 is the upper end of the right edge; 22, the last of the upper-left corner, the upper end of the
+    // left.
     EXPECT_NEAR(half.vertices[1].position.x(), 100, 1e-9);
     EXPECT_NEAR(half.vertices[1].position.y(), 30, 1e-9);
     EXPECT_NEAR(half.vertices[22].position.x(), -100, 1e-9);

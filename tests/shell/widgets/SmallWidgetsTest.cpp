@@ -29,8 +29,9 @@ protected:
         CourseBPM::failReason.clear();
         CourseBPM::ifSuccess = true;
         CourseBPM::calibrateTime = -1;
-        LoadSceneWith("Item { objectName: 'calibration'; visible: false; CircularProgressBar { calibrationForm: parent } }"
-                      "Item { objectName: 'next'; visible: false; CircularProgressBar {} }");
+        LoadSceneWith(
+            "Item { objectName: 'calibration'; visible: false; CircularProgressBar { calibrationForm: parent } }"
+            "Item { objectName: 'next'; visible: false; CircularProgressBar {} }");
         calibration = On<CircularProgressBar>("calibration");
         next = On<CircularProgressBar>("next");
     }
@@ -129,9 +130,8 @@ TEST_F(SmallWidgets, AnEnterSubmitsWhatWasTypedAndIsNotInserted)
     InputState field(nullptr, "message");
     submit->set_inputField(&field);
     // The field is taken when the behaviour wakes; here the test gives it later, so it adds the check again.
-    field.AddValidator([submit](QChar added) {
-        return !submit->CheckForEnter(submit->inputField->text(), 0, added).isNull();
-    });
+    field.AddValidator(
+        [submit](QChar added) { return !submit->CheckForEnter(submit->inputField->text(), 0, added).isNull(); });
     QStringList sent;
     QObject::connect(submit->onSubmit, &StringEvent::invoked, [&sent](const QString& text) { sent << text; });
     field.edit("Hello");

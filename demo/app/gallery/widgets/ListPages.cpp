@@ -10,8 +10,8 @@ namespace {
 constexpr int SessionCount = 20;
 constexpr int PageSize = 6;
 
-const QStringList Moves{"Squat ladder", "Plank walk", "Lunge flow", "Jumping jacks", "Hip bridge", "Skater hops",
-                        "Bear crawl"};
+const QStringList Moves{"Squat ladder", "Plank walk",  "Lunge flow", "Jumping jacks",
+                        "Hip bridge",   "Skater hops", "Bear crawl"};
 
 QImage PaintAvatar(int number)
 {
@@ -136,10 +136,10 @@ Routine GalleryListsForm::FillWhenStarted()
         });
     }
     QVariantList records;
-    records.push_back(QVariant::fromValue(PayOrderProductInfo{39.9f, "CNY", "Annual membership", {}, "2",
-                                                              "KV20261203001", "2026-12-03 07:41", "Korvato", "1"}));
-    records.push_back(QVariant::fromValue(PayOrderProductInfo{12, "CNY", "Core strength in 21 days", {}, "3",
-                                                              "KV20261119017", "2026-11-19 21:05", "Korvato", "2"}));
+    records.push_back(QVariant::fromValue(PayOrderProductInfo{
+        39.9f, "CNY", "Annual membership", {}, "2", "KV20261203001", "2026-12-03 07:41", "Korvato", "1"}));
+    records.push_back(QVariant::fromValue(PayOrderProductInfo{
+        12, "CNY", "Core strength in 21 days", {}, "3", "KV20261119017", "2026-11-19 21:05", "Korvato", "2"}));
     orders->SetItems(records);
     OrderCount.setText(QString("%1 orders").arg(orders->ItemCount()));
 }

@@ -28,7 +28,8 @@ QQuickItem* Named(const QQuickItem* page, const QString& name)
 const QStringList Descriptions{
     "A gentle full-body flow for the first minutes of the day: joint circles, cat and cow, a slow squat ladder and a "
     "standing balance to finish. Keep your breath long and easy, and stop whenever something pinches.",
-    "燃脂入门课程，适合零基础的你。跟随教练完成热身、开合跳、深蹲和拉伸，每个动作都有分解教学，体感模式会实时纠正你的动作。",
+    "燃脂入门课程，适合零基础的你。跟随教练完成热身、开合跳、深蹲和拉伸，每个动作都有分解教学，体感模式会实时纠正你的动"
+    "作。",
     "Short.",
 };
 
@@ -144,8 +145,8 @@ void GalleryShapesForm::OnInit(const OpenRequest& request)
 void GalleryShapesForm::OnButtonClickMessage(const ButtonMessage& message)
 {
     UIViewForm::OnButtonClickMessage(message);
-    static const QMap<QString, float> fills{{"FillNone", 0}, {"FillQuarter", 0.25f}, {"FillHalf", 0.5f},
-                                            {"FillAlmost", 0.999f}, {"FillWhole", 1}};
+    static const QMap<QString, float> fills{
+        {"FillNone", 0}, {"FillQuarter", 0.25f}, {"FillHalf", 0.5f}, {"FillAlmost", 0.999f}, {"FillWhole", 1}};
     if (fills.contains(message.ButtonName))
         Fill.setValue(fills[message.ButtonName]);
 }

@@ -2,7 +2,8 @@
 
 #include "shell/forms/UIViewForm.h"
 
-/// Scroll behaviours: a scroll view of its own, pull to refresh with more rows at the end, a pulse and a mirrored label.
+/// Scroll behaviours: a scroll view of its own, pull to refresh with more rows at the end, a pulse and a mirrored
+/// label.
 class GalleryScrollingForm : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT

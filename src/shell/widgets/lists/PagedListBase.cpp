@@ -18,12 +18,14 @@ void PagedItemStore::Insert(int index, std::vector<MyListItemModel> items)
     if (items.empty())
         return;
     if (m_shown != Count()) {
-        m_items.insert(m_items.begin() + index, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        m_items.insert(m_items.begin() + index, std::make_move_iterator(items.begin()),
+                       std::make_move_iterator(items.end()));
         Resync();
         return;
     }
     beginInsertRows({}, index, index + int(items.size()) - 1);
-    m_items.insert(m_items.begin() + index, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    m_items.insert(m_items.begin() + index, std::make_move_iterator(items.begin()),
+                   std::make_move_iterator(items.end()));
     m_shown = Count();
     endInsertRows();
 }
@@ -187,8 +189,8 @@ std::vector<MyListItemViewsHolder*> PagedListBase::VisibleHolders() const
     const qreal top = list->property("contentY").toReal(), bottom = top + list->height();
     for (const QPointer<MyListItemViewsHolder>& holder : m_holders) {
         // Rows in the recycling pool are hidden; rows in the cache above and below lie outside the view.
-        if (holder && holder->isVisible() && holder->itemIndex() >= 0 && holder->y() < bottom &&
-            holder->y() + holder->height() > top)
+        if (holder && holder->isVisible() && holder->itemIndex() >= 0 && holder->y() < bottom
+            && holder->y() + holder->height() > top)
             visible.push_back(holder);
     }
     std::ranges::sort(visible, {}, &MyListItemViewsHolder::itemIndex);

@@ -147,15 +147,21 @@ void HeartJump::OnEnable()
     if (image)
         image->setOpacity(1);
     const TweenStyle endless{QEasingCurve::OutQuad, TweenStyle::Endless};
-    m_scale = StartCoroutine(Tween<qreal>(1, 1 + p, duration, [element = QPointer(element)](const qreal& scale) {
-        if (element)
-            element->setScale(scale);
-    }, endless));
+    m_scale = StartCoroutine(Tween<qreal>(
+        1, 1 + p, duration,
+        [element = QPointer(element)](const qreal& scale) {
+            if (element)
+                element->setScale(scale);
+        },
+        endless));
     if (image)
-        m_fade = StartCoroutine(Tween<qreal>(1, 0, duration, [image = image](const qreal& opacity) {
-            if (image)
-                image->setOpacity(opacity);
-        }, endless));
+        m_fade = StartCoroutine(Tween<qreal>(
+            1, 0, duration,
+            [image = image](const qreal& opacity) {
+                if (image)
+                    image->setOpacity(opacity);
+            },
+            endless));
 }
 
 void HeartJump::OnDisable()

@@ -115,7 +115,8 @@ void Scroll::Move(float distance)
 
 void Scroll::LateUpdate()
 {
-    const QSizeF viewportNow = viewport ? viewport->size() : QSizeF(), contentNow = content ? content->size() : QSizeF();
+    const QSizeF viewportNow = viewport ? viewport->size() : QSizeF(),
+                 contentNow = content ? content->size() : QSizeF();
     if (viewportNow != viewportOld || contentNow != contentOld) {
         viewportOld = viewportNow;
         contentOld = contentNow;

@@ -48,7 +48,8 @@ bool ScrollRectEx::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseMove:
         if (m_pressedAt && !m_decided) {
             const QPointF movement = static_cast<QMouseEvent*>(event)->scenePosition() - *m_pressedAt;
-            if (std::max(std::abs(movement.x()), std::abs(movement.y())) >= QGuiApplication::styleHints()->startDragDistance()) {
+            if (std::max(std::abs(movement.x()), std::abs(movement.y()))
+                >= QGuiApplication::styleHints()->startDragDistance()) {
                 m_decided = true;
                 OnBeginDrag(movement);
             }
@@ -59,8 +60,7 @@ bool ScrollRectEx::eventFilter(QObject*, QEvent* event)
         m_pressedAt.reset();
         OnEndDrag();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -43,7 +43,8 @@ Mesh RoundRectangleImage::BuildMesh() const
     const QPointF uvCentre = (uvMin + uvMax) / 2;
     const QPointF uvPerUnit((uvMax.x() - uvMin.x()) / w, (uvMax.y() - uvMin.y()) / h);
     const auto add = [&](QPointF p) {
-        mesh.vertices.push_back({p, {uvCentre.x() + p.x() * uvPerUnit.x(), uvCentre.y() + p.y() * uvPerUnit.y()}, color});
+        mesh.vertices.push_back(
+            {p, {uvCentre.x() + p.x() * uvPerUnit.x(), uvCentre.y() + p.y() * uvPerUnit.y()}, color});
     };
     add({0, 0});
 

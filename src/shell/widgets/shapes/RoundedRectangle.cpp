@@ -7,9 +7,8 @@ RoundedRectangle::RoundedRectangle(QQuickItem* parent)
     : MeshItem(parent)
 {
     connect(this, &RoundedRectangle::meshChanged, this, &RoundedRectangle::SetVerticesDirty);
-    connect(this, &RoundedRectangle::meshChanged, this, [this] {
-        setImplicitSize(MainTexture().width(), MainTexture().height());
-    });
+    connect(this, &RoundedRectangle::meshChanged, this,
+            [this] { setImplicitSize(MainTexture().width(), MainTexture().height()); });
     setImplicitSize(MainTexture().width(), MainTexture().height());
 }
 
@@ -99,7 +98,8 @@ Mesh RoundedRectangle::BuildMesh() const
     const auto add = [&](QPointF p) { mesh.vertices.push_back({p, uv(p), color, true}); };
 
     if (std::ranges::all_of(m_radii, [](float radius) { return radius == 0; })) {
-        for (const QPointF corner : {QPointF(xMin, yMin), QPointF(xMin, -yMin), QPointF(-xMin, -yMin), QPointF(-xMin, yMin)})
+        for (const QPointF corner :
+             {QPointF(xMin, yMin), QPointF(xMin, -yMin), QPointF(-xMin, -yMin), QPointF(-xMin, yMin)})
             add(corner);
         mesh.triangles = {{0, 1, 2}, {2, 3, 0}};
         return mesh;

@@ -13,9 +13,11 @@ class RoundedRectangle : public MeshItem {
     Q_PROPERTY(int segments READ Segments WRITE SetSegments NOTIFY meshChanged)
     Q_PROPERTY(bool normalized READ Normalized WRITE SetNormalized NOTIFY meshChanged)
     Q_PROPERTY(float upperLeftCornerRadius READ UpperLeftCornerRadius WRITE SetUpperLeftCornerRadius NOTIFY meshChanged)
-    Q_PROPERTY(float upperRightCornerRadius READ UpperRightCornerRadius WRITE SetUpperRightCornerRadius NOTIFY meshChanged)
+    Q_PROPERTY(
+        float upperRightCornerRadius READ UpperRightCornerRadius WRITE SetUpperRightCornerRadius NOTIFY meshChanged)
     Q_PROPERTY(float lowerLeftCornerRadius READ LowerLeftCornerRadius WRITE SetLowerLeftCornerRadius NOTIFY meshChanged)
-    Q_PROPERTY(float lowerRightCornerRadius READ LowerRightCornerRadius WRITE SetLowerRightCornerRadius NOTIFY meshChanged)
+    Q_PROPERTY(
+        float lowerRightCornerRadius READ LowerRightCornerRadius WRITE SetLowerRightCornerRadius NOTIFY meshChanged)
     Q_PROPERTY(QVector4D cornerRadii READ CornerRadii WRITE SetCornerRadii NOTIFY meshChanged)
 
 public:

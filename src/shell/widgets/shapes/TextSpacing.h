@@ -33,8 +33,7 @@ public:
     enum class Alignment { Left, Center, Right };
 
     /// Moves the quads of a text mesh, four vertices to a character, y upward. Quads that the text lacks are skipped.
-    static void ModifyMesh(std::vector<QPointF>& quadVertices, const QString& text, Alignment alignment,
-                           float spacing);
+    static void ModifyMesh(std::vector<QPointF>& quadVertices, const QString& text, Alignment alignment, float spacing);
 
     float _textSpacing = 1;
 

@@ -76,15 +76,12 @@ void OnClickUI::Awake()
 bool OnClickUI::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        event->accept();
-        return true;
+    case QEvent::MouseButtonPress: event->accept(); return true;
     case QEvent::MouseButtonRelease:
         if (IsActive() && item()->contains(static_cast<QMouseEvent*>(event)->position()))
             Guard([this] { emit OnClick(); });
         event->accept();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -9,10 +9,12 @@
 void RotateTween::Start()
 {
     // The full turn, not the shortest way to 360, which would be none.
-    tweener = StartCoroutine(Tween<qreal>(0, 360, 1, [element = QPointer(item())](const qreal& angle) {
-        if (element)
-            element->setRotation(angle);
-    }, {QEasingCurve::Linear, TweenStyle::Endless}));
+    tweener = StartCoroutine(Tween<qreal>(0, 360, 1,
+                                          [element = QPointer(item())](const qreal& angle) {
+                                              if (element)
+                                                  element->setRotation(angle);
+                                          },
+                                          {QEasingCurve::Linear, TweenStyle::Endless}));
 }
 
 void RotateTween::OnDestroy()

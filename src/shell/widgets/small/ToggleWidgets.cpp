@@ -17,7 +17,8 @@ QPointF ItemPosition(const QQuickItem* element, QVector3D local)
 {
     const QQuickItem* parent = element->parentItem();
     const QSizeF around = parent ? parent->size() : QSizeF();
-    return {around.width() / 2 + local.x() - element->width() / 2, around.height() / 2 - local.y() - element->height() / 2};
+    return {around.width() / 2 + local.x() - element->width() / 2,
+            around.height() / 2 - local.y() - element->height() / 2};
 }
 
 QVector3D LocalPosition(const QQuickItem* element)
@@ -71,12 +72,13 @@ void ToggleSwitch::TweenTo(const QColor& background, const QColor& mark, QVector
         StartCoroutine(Tween(bg->property("color").value<QColor>(), background, duration, colour(bg), style));
     if (checkMark) {
         StartCoroutine(Tween(checkMark->property("color").value<QColor>(), mark, duration, colour(checkMark), style));
-        StartCoroutine(Tween(LocalPosition(checkMark), position, duration,
-                             [element = checkMark](const QVector3D& value) {
-                                 if (element)
-                                     element->setPosition(ItemPosition(element, value));
-                             },
-                             style));
+        StartCoroutine(Tween(
+            LocalPosition(checkMark), position, duration,
+            [element = checkMark](const QVector3D& value) {
+                if (element)
+                    element->setPosition(ItemPosition(element, value));
+            },
+            style));
     }
 }
 
@@ -104,7 +106,8 @@ void ToggleSelected::Add(ToggleState* toggle)
 
 ToggleState* ToggleSelected::GetFirstOnToggle() const
 {
-    const auto on = std::ranges::find_if(*toggles, [](const QPointer<ToggleState>& toggle) { return toggle && toggle->isOn(); });
+    const auto on =
+        std::ranges::find_if(*toggles, [](const QPointer<ToggleState>& toggle) { return toggle && toggle->isOn(); });
     return on == toggles->end() ? nullptr : on->data();
 }
 

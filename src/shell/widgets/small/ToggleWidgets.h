@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "shell/widgets/Reference.h"
 #include "platform/framework/forms/PageState.h"
+#include "shell/widgets/Reference.h"
 
 #include <QEasingCurve>
 #include <QVector3D>
@@ -58,7 +58,8 @@ public:
     ToggleState* GetFirstOnToggle() const;
 
     /// Shared with the handlers on the toggles, which outlive a Clear.
-    std::shared_ptr<std::vector<QPointer<ToggleState>>> toggles = std::make_shared<std::vector<QPointer<ToggleState>>>();
+    std::shared_ptr<std::vector<QPointer<ToggleState>>> toggles =
+        std::make_shared<std::vector<QPointer<ToggleState>>>();
 };
 
 /// Colours a toggle's label by its state.

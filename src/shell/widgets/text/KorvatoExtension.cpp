@@ -55,8 +55,9 @@ int LabelLayout::VisibleCharacters(const QString& text) const
         while (visible < end && metrics.horizontalAdvance(text.mid(start, visible + 1 - start)) <= size.width() + 0.01)
             ++visible;
         // The spaces where a line wraps belong to it; those that run off the last line are lost.
-        const bool wrapsHere = end < text.size() && std::all_of(text.begin() + visible, text.begin() + end,
-                                                               [](QChar unit) { return unit.isSpace(); });
+        const bool wrapsHere =
+            end < text.size()
+            && std::all_of(text.begin() + visible, text.begin() + end, [](QChar unit) { return unit.isSpace(); });
         if (visible < end && !wrapsHere)
             break;
         visible = end;
