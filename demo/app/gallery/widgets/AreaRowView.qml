@@ -7,11 +7,13 @@ Item {
     implicitHeight: 132
 
     BaseButton {
+        id: button
+
         objectName: "Button"
         anchors.fill: parent
         text: name.text + " " + area.text
 
-        background: Rectangle { color: parent.down ? Theme.pressed : Theme.clear }
+        background: Rectangle { color: button.down ? Theme.pressed : Theme.clear }
 
         Body {
             id: name

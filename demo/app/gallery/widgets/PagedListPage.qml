@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Demo
@@ -52,12 +53,14 @@ Page {
                 }
 
                 footer: Item {
+                    id: footer
+
                     width: sessions.width
                     height: form.Status.status === LoadState.Loading && adapter.count > 0 ? Theme.controlHeight : 0
 
                     Spinner {
                         anchors.centerIn: parent
-                        visible: parent.height > 0
+                        visible: footer.height > 0
                         size: Theme.iconM
                     }
                 }

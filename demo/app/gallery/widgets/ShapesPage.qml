@@ -33,7 +33,7 @@ Page {
                     implicitHeight: 300
                     roundRectangleRadius: 48
                     fillPercent: form.Fill.value
-                    image: form.Cover.image
+                    field: form.Cover
                 }
             }
 
@@ -69,7 +69,7 @@ Page {
                 RoundedRectangle {
                     width: 300
                     height: 200
-                    texture: form.Cover.image
+                    field: form.Cover
                     normalized: false
                     upperLeftCornerRadius: 64
                     upperRightCornerRadius: 16

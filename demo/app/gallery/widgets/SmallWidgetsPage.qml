@@ -192,8 +192,6 @@ Page {
                         }
 
                         contentItem: Body {
-                            id: label
-
                             text: plan.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -202,7 +200,6 @@ Page {
 
                             ChangeToggleTextColor {
                                 _toggle: plan.field
-                                _toggleText: label
                                 selectColor: Theme.accentText
                                 normalColor: Theme.textSecondary
                             }
@@ -255,7 +252,7 @@ Page {
 
                         padding: Theme.spaceM
 
-                        contentItem: Body { text: parent.text; verticalAlignment: Text.AlignTop }
+                        contentItem: Body { text: firstButton.text; verticalAlignment: Text.AlignTop }
                     }
                 }
 
@@ -278,7 +275,7 @@ Page {
 
                         padding: Theme.spaceM
 
-                        contentItem: Body { text: parent.text; verticalAlignment: Text.AlignBottom; horizontalAlignment: Text.AlignRight }
+                        contentItem: Body { text: secondButton.text; verticalAlignment: Text.AlignBottom; horizontalAlignment: Text.AlignRight }
                     }
                 }
             }

@@ -8,6 +8,17 @@ MeshItem::MeshItem(QQuickItem* parent)
     setAntialiasing(true);
     for (auto changed : {&MeshItem::colorChanged, &MeshItem::imageChanged})
         connect(this, changed, this, &MeshItem::SetVerticesDirty);
+    connect(this, &MeshItem::fieldChanged, this, [this] {
+        m_fieldWatch.reset(new QObject);
+        if (field())
+            connect(field(), &ImageState::imageChanged, m_fieldWatch.get(), [this] { SetVerticesDirty(); });
+        SetVerticesDirty();
+    });
+}
+
+QImage MeshItem::Picture() const
+{
+    return field() && !field()->image().isNull() ? field()->image() : image();
 }
 
 void MeshItem::paint(QPainter* painter)

@@ -2,6 +2,7 @@
 
 #include "Mesh.h"
 #include "platform/engine/Observable.h"
+#include "platform/framework/forms/PageState.h"
 
 #include <QImage>
 #include <QQuickPaintedItem>
@@ -13,6 +14,8 @@ class MeshItem : public QQuickPaintedItem {
     QML_ANONYMOUS
     OBSERVABLE(QColor, color, setColor, Qt::white)
     OBSERVABLE(QImage, image, setImage)
+    /// A page's picture, drawn when set.
+    OBSERVABLE(ImageState*, field, setField)
 
 public:
     explicit MeshItem(QQuickItem* parent = nullptr);
@@ -23,6 +26,11 @@ public:
 protected:
     /// Marks the mesh for rebuilding.
     void SetVerticesDirty() { update(); }
-    /// What it draws when a picture is wanted and none is set.
-    virtual QImage Texture() const { return image(); }
+    /// What it draws when a picture is wanted; none for a plain colour.
+    virtual QImage Texture() const { return Picture(); }
+    /// The field's picture, or else its own.
+    QImage Picture() const;
+
+private:
+    std::unique_ptr<QObject> m_fieldWatch;
 };

@@ -39,7 +39,7 @@ Mesh RoundRectangleImage::BuildMesh() const
     // The pivot is the centre, so the rectangle's centre lies at the origin.
     // A picture covers the whole rectangle; without one every texture coordinate is zero.
     const QPointF uvMin(0, 0);
-    const QPointF uvMax = image().isNull() ? QPointF(0, 0) : QPointF(1, 1);
+    const QPointF uvMax = Picture().isNull() ? QPointF(0, 0) : QPointF(1, 1);
     const QPointF uvCentre = (uvMin + uvMax) / 2;
     const QPointF uvPerUnit((uvMax.x() - uvMin.x()) / w, (uvMax.y() - uvMin.y()) / h);
     const auto add = [&](QPointF p) {

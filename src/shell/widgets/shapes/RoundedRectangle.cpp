@@ -14,8 +14,8 @@ RoundedRectangle::RoundedRectangle(QQuickItem* parent)
 
 QImage RoundedRectangle::MainTexture() const
 {
-    if (!m_texture.isNull())
-        return m_texture;
+    if (!Texture().isNull())
+        return Texture();
     QImage white(1, 1, QImage::Format_ARGB32);
     white.fill(Qt::white);
     return white;

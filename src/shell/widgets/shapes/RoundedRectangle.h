@@ -25,7 +25,8 @@ public:
 
     /// Its texture, or a plain white one.
     QImage MainTexture() const;
-    QImage Texture() const override { return m_texture; }
+    /// Its own texture, or its field's picture.
+    QImage Texture() const override { return m_texture.isNull() ? Picture() : m_texture; }
     void SetTexture(const QImage& texture);
     int Segments() const { return m_segments; }
     void SetSegments(int segments);

@@ -113,6 +113,8 @@ ToggleState* ToggleSelected::GetFirstOnToggle() const
 
 void ChangeToggleTextColor::Start()
 {
+    if (!_toggleText)
+        _toggleText = item();
     if (!_toggle)
         _toggle = FieldOf(item());
     if (!_toggle)
