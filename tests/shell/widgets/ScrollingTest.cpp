@@ -181,6 +181,56 @@ TEST_F(Scrolling, TheEndOfAListFiresOnceForEachArming)
     EXPECT_EQ(fired, 1);
 }
 
+class NestedAreas : public Scrolling {
+protected:
+    NestedAreas()
+    {
+        LoadSceneWith("Flickable { objectName: 'pager'; width: 600; height: 600; contentWidth: 1800;"
+                      "  flickableDirection: Flickable.HorizontalFlick; boundsBehavior: Flickable.StopAtBounds;"
+                      "  Flickable { objectName: 'list'; width: 600; height: 600; contentHeight: 3000;"
+                      "    boundsBehavior: Flickable.StopAtBounds; ScrollRectEx {}"
+                      "    Rectangle { width: 600; height: 3000; color: 'grey' } } }");
+        Frames();
+    }
+
+    /// A real drag from the middle of the pager, in window pixels.
+    void Drag(QPointF distance)
+    {
+        QQuickWindow& window = Screen::Instance().Window();
+        const QPoint start = Named("pager")->mapToScene({300, 300}).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&window, start + (distance * step / 10).toPoint(), 16);
+            Frames();
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, start + distance.toPoint(), 16);
+        Frames(3);
+    }
+
+    qreal Across() const { return Named("pager")->property("contentX").toReal(); }
+    qreal Along() const { return Named("list")->property("contentY").toReal(); }
+};
+
+TEST_F(NestedAreas, AVerticalListLetsHorizontalDragsMoveWhatHoldsIt)
+{
+    Drag({-120, 10});
+    EXPECT_GT(Across(), 50);
+    EXPECT_EQ(Along(), 0);
+    Named("pager")->setProperty("contentX", 0);
+    Drag({10, -120});
+    EXPECT_EQ(Across(), 0);
+    EXPECT_GT(Along(), 50);
+    // A drag that starts more along than across, or as much, stays with the list, though both areas could move.
+    for (const QPointF slanted : {QPointF(-100, -120), QPointF(-100, -100)}) {
+        Named("list")->setProperty("contentY", 0);
+        Drag(slanted);
+        EXPECT_EQ(Across(), 0);
+        EXPECT_GT(Along(), 50);
+    }
+    EXPECT_TRUE(Named("pager")->property("interactive").toBool());
+    EXPECT_TRUE(Named("list")->property("interactive").toBool());
+}
+
 TEST(ScrollRectEx, DragsAcrossItsDirectionGoToTheAreasAround)
 {
     struct Case {

@@ -161,6 +161,68 @@ Page {
         }
 
         Specimen {
+            title: "Lists in a pager"
+            padding: 0
+
+            Caption {
+                objectName: "WeekShown"
+                Layout.margins: Theme.spaceM
+                Layout.bottomMargin: 0
+                text: (pager.currentIndex === 0 ? "This week" : "Last week") + "  ·  swipe across for the other"
+            }
+
+            ListView {
+                id: pager
+
+                objectName: "Pager"
+                Layout.fillWidth: true
+                implicitHeight: 480
+                clip: true
+                orientation: ListView.Horizontal
+                snapMode: ListView.SnapOneItem
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                boundsBehavior: Flickable.StopAtBounds
+                model: ["This week", "Last week"]
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: "Weeks"
+
+                delegate: ListView {
+                    id: week
+
+                    required property string modelData
+                    required property int index
+
+                    objectName: "Week" + index
+                    width: pager.width
+                    height: pager.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: 7
+                    Accessible.role: Accessible.List
+                    Accessible.name: modelData
+
+                    ScrollRectEx {}
+
+                    delegate: Item {
+                        required property int index
+
+                        width: week.width
+                        height: 112
+
+                        Body {
+                            x: Theme.spaceM
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"][parent.index]
+                                + "  ·  " + (20 + (parent.index * 7 + week.index * 3) % 25) + " min"
+                        }
+
+                        Divider { anchors.bottom: parent.bottom; width: parent.width }
+                    }
+                }
+            }
+        }
+
+        Specimen {
             title: "Pulse and mirrored label"
 
             RowLayout {

@@ -4,9 +4,9 @@
 
 #include <QPointF>
 
-/// A scroll area inside others that scroll the other way: a drag across its own direction goes to them. Declare it
-/// inside a Flickable. Qt Quick hands such drags to the enclosing Flickable itself; this sets the area's directions
-/// and keeps, for each drag, where it went.
+/// A scroll area inside others: a drag that starts across its own directions goes to the scroll areas around it,
+/// any other drag to it alone. So a vertical list inside a horizontal pager scrolls itself, and lets horizontal swipes
+/// move the pager. Declare it inside the Flickable that it governs.
 class ScrollRectEx : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ public:
     /// Whether a drag that starts with that movement belongs to the areas around one that scrolls as given.
     static bool RouteToParent(bool horizontal, bool vertical, QPointF movement);
 
-    /// The start of a drag; then its end.
+    /// The start of a drag with its first movement, and its end.
     void OnBeginDrag(QPointF movement);
     void OnEndDrag();
     bool RoutesToParent() const { return routeToParent; }
@@ -32,12 +32,20 @@ signals:
 
 protected:
     void Awake() override;
+    void OnDestroy() override { OnEndDrag(); }
+    /// Watches the window's pointer events before any item sees them, so that the choice is made before the areas
+    /// themselves take the drag.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyDirections();
+    void WatchWindow();
+    /// Lets only the area, or only the areas around it, take the drag until it ends.
+    void Hold(bool parents);
 
     bool routeToParent = false;
     std::optional<QPointF> m_pressedAt;
     bool m_decided = false;
+    std::vector<QPointer<QQuickItem>> m_held;
+    QPointer<QObject> m_window;
 };
