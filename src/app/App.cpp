@@ -4,6 +4,7 @@
 #include "backend/analytics/QueuedAnalytics.h"
 #include "backend/api/ApiBasics.h"
 #include "backend/http/HttpClient.h"
+#include "platform/devices/Haptics.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/SystemServices.h"
@@ -20,6 +21,7 @@ void InstallLinuxDevices()
     const DeviceNotice toast = [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); };
 
     Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
+    Devices::Install<Haptics, LinuxHaptics>();
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();
     Devices::Install<SystemServices, LinuxSystemServices>();

@@ -1,3 +1,4 @@
+#include "platform/devices/Haptics.h"
 #include "platform/engine/SceneObjects.h"
 #include "shell/widgets/scrolling/ListEdges.h"
 #include "shell/widgets/scrolling/Scroll.h"
@@ -91,12 +92,23 @@ TEST_F(OwnScroll, ContentShorterThanTheViewportNeverMoves)
     EXPECT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
+/// Counts the pulses that it is asked for.
+class CountedHaptics final : public Haptics {
+public:
+    bool IsAvailable() const override { return true; }
+    void Pulse(HapticType type) override { pulses.push_back(type); }
+
+    static inline std::vector<HapticType> pulses;
+};
+
 class PullToRefresh : public Scrolling {
 protected:
     PullToRefresh()
     {
+        CountedHaptics::pulses.clear();
+        Devices::Install<Haptics, CountedHaptics>();
         LoadSceneWith("Flickable { id: list; objectName: 'list'; width: 400; height: 300; contentHeight: 900;"
-                      "  Text { id: hint; objectName: 'hint' } Item { id: arrow }"
+                      "  Text { id: hint; objectName: 'hint' } Item { id: arrow; objectName: 'arrow' }"
                       "  DownRefresh { rectTransform: list; text: hint; downImage: arrow } }");
         refresh = GetComponent<DownRefresh>(Named("list"));
         Frames();
@@ -144,6 +156,11 @@ TEST_F(PullToRefresh, HoldingPastTheEndWaitsForTheRelease)
     using enum DownRefresh::StatusEvent;
     EXPECT_EQ(statuses, (QList<DownRefresh::StatusEvent>{DropDowning, DropDownEnd, DropDowning, DropDownEnd}));
     EXPECT_EQ(reloads, 0);
+    // Each time past the end, a pulse for the user's finger.
+    EXPECT_EQ(CountedHaptics::pulses, (std::vector<HapticType>(2, HapticType::Success)));
+    // The arrow turns round past the end.
+    Advance(0.35f);
+    EXPECT_EQ(Named("arrow")->rotation(), 180);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, {10, 10});
     Pull(0.96f);
     EXPECT_EQ(statuses.back(), DropDownEndRelease);

@@ -1,5 +1,6 @@
 #include "ListEdges.h"
 
+#include "platform/devices/Haptics.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Tween.h"
 #include "shell/GameEntry.h"
@@ -20,7 +21,10 @@ void DownRefresh::setStatusEvent(StatusEvent status)
     switch (status) {
     case Null: run(NullStatus); break;
     case DropDowning: run(DropDowningStatus); break;
-    case DropDownEnd: run(DropDownEndStatus); break;
+    case DropDownEnd:
+        run(DropDownEndStatus);
+        Devices::Get<Haptics>().Pulse(HapticType::Success);
+        break;
     case DropDownEndRelease:
         run(DropDownEndReleaseStatus);
         emit refreshRequested();
