@@ -113,6 +113,17 @@ void GalleryListsForm::OnInit(const OpenRequest& request)
         m_avatarUrls.push_back(QUrl::fromLocalFile(path).toString());
     }
     ChosenArea.setText("No code chosen");
+    for (const auto& [name, from, to] :
+         {std::tuple("membership", 0xF2C98A, 0xED5141), std::tuple("course", 0x5AB0FF, 0x43D39E)}) {
+        QImage product(200, 200, QImage::Format_RGB32);
+        QPainter painter(&product);
+        QLinearGradient ground(0, 0, 200, 200);
+        ground.setStops({{0, QColor(from)}, {1, QColor(to)}});
+        painter.fillRect(product.rect(), ground);
+        const QString path = m_avatars.filePath(QString(name) + ".png");
+        product.save(path);
+        m_products.push_back(QUrl::fromLocalFile(path).toString());
+    }
 }
 
 void GalleryListsForm::OnOpen(const OpenRequest& request)

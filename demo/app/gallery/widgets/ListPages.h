@@ -60,5 +60,6 @@ private:
 
     QTemporaryDir m_avatars;
     QVariantList m_avatarUrls;
+    QStringList m_products;
     bool m_listening = false;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Demo
+import Korvato.Platform
 import Korvato.Shell
 import Korvato.Ui
 
@@ -44,13 +45,25 @@ Page {
             ListView {
                 objectName: "AreaCodes"
                 Layout.fillWidth: true
-                implicitHeight: 5 * 132
+                implicitHeight: areaList.count > 0 ? 5 * 132 : 0
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 Accessible.role: Accessible.List
                 Accessible.name: "Phone area codes"
 
-                SelectPhoneAreaList { rowTemplate: Component { AreaRowView {} } }
+                SelectPhoneAreaList {
+                    id: areaList
+
+                    rowTemplate: Component { AreaRowView {} }
+                }
+            }
+
+            StatusView {
+                Layout.fillWidth: true
+                visible: areaList.count === 0
+                status: LoadState.SuccessNotData
+                emptyIcon: "telephone"
+                emptyText: "The area codes load for a signed-in user"
             }
         }
 

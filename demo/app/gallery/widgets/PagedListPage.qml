@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Demo
@@ -51,19 +50,20 @@ Page {
 
                     rowTemplate: Component { SessionRowView {} }
                 }
+            }
 
-                footer: Item {
-                    id: footer
+            // The next page, on its way.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.spaceM
+                width: Theme.iconL
+                height: Theme.iconL
+                radius: width / 2
+                color: Theme.surfaceRaised
+                visible: form.Status.status === LoadState.Loading && adapter.count > 0
 
-                    width: sessions.width
-                    height: form.Status.status === LoadState.Loading && adapter.count > 0 ? Theme.controlHeight : 0
-
-                    Spinner {
-                        anchors.centerIn: parent
-                        visible: footer.height > 0
-                        size: Theme.iconM
-                    }
-                }
+                Spinner { anchors.centerIn: parent; size: Theme.iconM }
             }
 
             StatusView {

@@ -90,10 +90,11 @@ bool ScrollRectEx::eventFilter(QObject*, QEvent* event)
     if (!event->isPointerEvent() || !IsActive())
         return false;
     auto* const pointer = static_cast<QPointerEvent*>(event);
-    if (pointer->pointCount() == 0 || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove &&
-                                       event->type() != QEvent::MouseButtonRelease &&
-                                       event->type() != QEvent::TouchBegin && event->type() != QEvent::TouchUpdate &&
-                                       event->type() != QEvent::TouchEnd && event->type() != QEvent::TouchCancel))
+    if (pointer->pointCount() == 0
+        || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove
+            && event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::TouchBegin
+            && event->type() != QEvent::TouchUpdate && event->type() != QEvent::TouchEnd
+            && event->type() != QEvent::TouchCancel))
         return false;
     const QPointF at = pointer->point(0).scenePosition();
     if (pointer->isBeginEvent()) {
@@ -105,7 +106,8 @@ bool ScrollRectEx::eventFilter(QObject*, QEvent* event)
         QMetaObject::invokeMethod(this, &ScrollRectEx::OnEndDrag, Qt::QueuedConnection);
     } else if (m_pressedAt && !m_decided) {
         const QPointF movement = at - *m_pressedAt;
-        if (std::max(std::abs(movement.x()), std::abs(movement.y())) >= QGuiApplication::styleHints()->startDragDistance()) {
+        if (std::max(std::abs(movement.x()), std::abs(movement.y()))
+            >= QGuiApplication::styleHints()->startDragDistance()) {
             m_decided = true;
             OnBeginDrag(movement);
         }
