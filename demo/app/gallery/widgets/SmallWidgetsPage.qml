@@ -64,11 +64,16 @@ Page {
                             bar.calibrationForm: form
                         }
 
-                        Caption {
-                            anchors.centerIn: parent
+                        // The ring's place while it is hidden.
+                        Rectangle {
+                            anchors.fill: parent
                             visible: !calibration.visible
-                            text: "60 s"
-                            color: Theme.textMuted
+                            radius: width / 2
+                            color: Theme.clear
+                            border.color: Theme.sunken
+                            border.width: 3 * Theme.stroke
+
+                            Title { anchors.centerIn: parent; text: "60 s"; color: Theme.textMuted }
                         }
                     }
 
@@ -101,11 +106,16 @@ Page {
                             tint: Theme.success
                         }
 
-                        Caption {
-                            anchors.centerIn: parent
+                        // The ring's place while it is hidden.
+                        Rectangle {
+                            anchors.fill: parent
                             visible: !nextCourse.visible
-                            text: "15 s"
-                            color: Theme.textMuted
+                            radius: width / 2
+                            color: Theme.clear
+                            border.color: Theme.sunken
+                            border.width: 3 * Theme.stroke
+
+                            Title { anchors.centerIn: parent; text: "15 s"; color: Theme.textMuted }
                         }
                     }
 
@@ -164,6 +174,36 @@ Page {
                             radius: height / 2
                             scale: reminders.down ? 0.9 : 1
                         }
+                    }
+                }
+            }
+
+            RowLayout {
+                spacing: Theme.spaceS
+
+                Body { Layout.fillWidth: true; text: "Heart-rate zones"; color: Theme.textMuted }
+
+                BaseToggle {
+                    field: form.Zones
+                    text: "Heart-rate zones, which need a belt"
+                    implicitWidth: 150
+                    implicitHeight: 84
+
+                    Rectangle {
+                        id: zonesGround
+
+                        anchors.fill: parent
+                        radius: height / 2
+
+                        Rectangle { id: zonesKnob; width: 64; height: 64; radius: height / 2 }
+                    }
+
+                    ToggleSwitch {
+                        bg: zonesGround
+                        checkMark: zonesKnob
+                        disableBgColor: Theme.muted
+                        disableCheckMarkColor: Theme.textMuted
+                        disableCheckMarkPosition: Qt.vector3d(-33, 0, 0)
                     }
                 }
             }
@@ -326,7 +366,7 @@ Page {
                 Layout.fillWidth: true
                 implicitHeight: Theme.controlHeight
                 radius: Theme.radiusM
-                color: Theme.sunken
+                color: catcher.pressed ? Theme.surfaceRaised : Theme.sunken
                 Accessible.role: Accessible.Button
                 Accessible.name: "Tap the card"
 

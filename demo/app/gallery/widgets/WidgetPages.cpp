@@ -155,6 +155,9 @@ void GallerySmallWidgetsForm::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     Reminders.setIsOn(true);
+    Zones.setInteractable(false);
+    Calibration.setText("Stand in the frame, then start");
+    NextCourse.setText("Counts down to the next course");
     Message.setText("");
     Sent.setText("Nothing sent yet");
     Clicks.setText("Tap the card");

@@ -65,6 +65,7 @@ class GallerySmallWidgetsForm : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
     UI_FIELD(ToggleState, Reminders)
+    UI_FIELD(ToggleState, Zones)
     UI_FIELD(ToggleState, Monthly)
     UI_FIELD(ToggleState, Quarterly)
     UI_FIELD(ToggleState, Yearly)

@@ -122,7 +122,11 @@ protected:
 
 private:
     friend class MyListItemViewsHolder;
-    void Register(MyListItemViewsHolder* holder) { m_holders.push_back(holder); }
+    void Register(MyListItemViewsHolder* holder)
+    {
+        std::erase_if(m_holders, [](const QPointer<MyListItemViewsHolder>& gone) { return gone.isNull(); });
+        m_holders.push_back(holder);
+    }
 
     std::unique_ptr<PagedItemStore> m_data;
     QPointer<QQmlComponent> m_rowTemplate;

@@ -73,6 +73,8 @@ void PagedList::SelectPhoneArea::UpdateViewsHolder(MyListItemViewsHolder* holder
     if (!button)
         return;
     // The row stands for another item after each recycling: the click reads the item that it shows then.
+    if (!m_clicks.contains(holder))
+        connect(holder, &QObject::destroyed, this, [this, holder] { m_clicks.erase(holder); });
     delete m_clicks[holder].data();
     auto* const relay = new CallbackRelay(holder, [this, holder = QPointer(holder)] {
         if (!holder || holder->itemIndex() < 0 || holder->itemIndex() >= ItemCount())

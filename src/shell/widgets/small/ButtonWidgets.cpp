@@ -76,8 +76,13 @@ void OnClickUI::Awake()
 bool OnClickUI::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress: event->accept(); return true;
+    case QEvent::MouseButtonPress:
+        setPressed(true);
+        event->accept();
+        return true;
+    case QEvent::UngrabMouse: setPressed(false); return false;
     case QEvent::MouseButtonRelease:
+        setPressed(false);
         if (IsActive() && item()->contains(static_cast<QMouseEvent*>(event)->position()))
             Guard([this] { emit OnClick(); });
         event->accept();

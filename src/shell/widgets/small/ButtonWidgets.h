@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Observable.h"
 #include "shell/widgets/Reference.h"
 
 #include <QQmlListProperty>
@@ -62,10 +63,11 @@ protected:
     void Start() override;
 };
 
-/// Reports a pointer click on its element.
+/// Reports a pointer click on its element. While the pointer is down on it, it reads as pressed.
 class OnClickUI : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    OBSERVABLE(bool, pressed, setPressed, false)
 
 signals:
     void OnClick();
