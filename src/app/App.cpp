@@ -5,12 +5,15 @@
 #include "backend/api/ApiBasics.h"
 #include "backend/http/HttpClient.h"
 #include "platform/devices/Camera.h"
+#include "platform/devices/Haptics.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/ShareSheet.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/framework/Texts.h"
 #include "shell/forms/UIStack.h"
+#include "shell/images/WebTextureManager.h"
+#include "shell/widgets/lists/WebImage.h"
 #include "ui/Look.h"
 
 #include <QGuiApplication>
@@ -25,11 +28,11 @@ void InstallLinuxDevices()
 
     Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
     Devices::Install<Camera, LinuxCamera>();
+    Devices::Install<Haptics, LinuxHaptics>();
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();
     Devices::Install<SystemServices, LinuxSystemServices>();
     Devices::Install<ShareSheet, LinuxShareSheet>(toast);
-    Devices::Install<Haptics, LinuxHaptics>();
     Devices::Install<InstallAttribution, LinuxInstallAttribution>();
 }
 
@@ -59,6 +62,7 @@ App::App(DeploymentSettings settings, EngineOptions options)
     KorvatoWebAPI::ForgetUser();
     InstallLinuxDevices();
     InstallLook();
+    WebImage::Install(&BrennoltExtension::SetWebImageOf);
     Texts::SetLookup(&GameEntry::GetLocalText);
     Assets::Instance().Add(Layouts());
 

@@ -41,6 +41,12 @@ std::vector<Asset> GalleryLayouts()
         {Scene, Demo::GalleryScene, "Korvato/Demo/gallery/GalleryScene.qml"},
         {Form, FormKey("Gallery"), "Korvato/Demo/gallery/GalleryPage.qml"},
         {Form, FormKey("GalleryStates"), "Korvato/Demo/gallery/StatesPage.qml"},
+        {Form, FormKey("GalleryPagedList"), "Korvato/Demo/gallery/widgets/PagedListPage.qml"},
+        {Form, FormKey("GalleryLists"), "Korvato/Demo/gallery/widgets/ListsPage.qml"},
+        {Form, FormKey("GalleryScrolling"), "Korvato/Demo/gallery/widgets/ScrollingPage.qml"},
+        {Form, FormKey("GalleryText"), "Korvato/Demo/gallery/widgets/TextPage.qml"},
+        {Form, FormKey("GalleryShapes"), "Korvato/Demo/gallery/widgets/ShapesPage.qml"},
+        {Form, FormKey("GallerySmallWidgets"), "Korvato/Demo/gallery/widgets/SmallWidgetsPage.qml"},
         {Popup, "GalleryDialog", "Korvato/Demo/gallery/SampleDialog.qml"},
         {Popup, "GallerySheet", "Korvato/Demo/gallery/SampleSheet.qml"},
     };

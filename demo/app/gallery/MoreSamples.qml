@@ -25,4 +25,22 @@ ScrollColumn {
 
         ListRow { objectName: "OpenGalleryStates"; iconName: "list-ul"; text: "Loading, empty and failed" }
     }
+
+    Specimen {
+        title: "Widgets"
+        padding: 0
+        gap: 0
+
+        ListRow { objectName: "OpenGalleryPagedList"; iconName: "list-ol"; text: "Paged list" }
+        Divider {}
+        ListRow { objectName: "OpenGalleryLists"; iconName: "people"; text: "Small lists" }
+        Divider {}
+        ListRow { objectName: "OpenGalleryScrolling"; iconName: "arrow-down-up"; text: "Scrolling" }
+        Divider {}
+        ListRow { objectName: "OpenGalleryText"; iconName: "fonts"; text: "Text fitting and spacing" }
+        Divider {}
+        ListRow { objectName: "OpenGalleryShapes"; iconName: "bounding-box-circles"; text: "Rounded shapes" }
+        Divider {}
+        ListRow { objectName: "OpenGallerySmallWidgets"; iconName: "toggles"; text: "Small widgets" }
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/devices/ShareSheet.h"
+#include "platform/devices/Haptics.h"
 #include "platform/engine/Behaviour.h"
 
 /// A short pulse when the user touches the control that carries it, at most one each quarter of a second. The

@@ -23,33 +23,6 @@ private:
     const DeviceNotice m_notice;
 };
 
-/// A short pulse of the vibration motor, of a kind the system offers.
-class Haptics : public Device {
-public:
-    enum Preset {
-        Selection,
-        Success,
-        Warning,
-        Failure,
-        LightImpact,
-        MediumImpact,
-        HeavyImpact,
-        RigidImpact,
-        SoftImpact,
-        None
-    };
-
-    virtual bool IsAvailable() const = 0;
-    virtual void Pulse(Preset preset) = 0;
-};
-
-/// A desktop has no motor to pulse.
-class LinuxHaptics final : public Haptics {
-public:
-    bool IsAvailable() const override { return false; }
-    void Pulse(Preset) override {}
-};
-
 /// Where this installation came from: the channel code and the data bound to the link that led to it.
 struct InstallData {
     QString channelCode;

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QQuickItem>
 
 namespace {
 
@@ -115,4 +116,19 @@ void BrennoltExtension::SetWebImage(ImageState* image, const QString& url)
         if (image && image->property(AskedFor).toString() == url)
             image->setImage(sprite);
     });
+}
+
+void BrennoltExtension::SetWebImageOf(QQuickItem* image, const QString& url)
+{
+    if (!image)
+        return;
+    if (auto* const state = image->property("field").value<ImageState*>())
+        return SetWebImage(state, url);
+    image->setProperty("source", QUrl(url));
+}
+
+void BrennoltExtension::ResetVerticalPosition(QQuickItem* flickable)
+{
+    if (flickable)
+        flickable->setProperty("contentY", flickable->property("originY"));
 }

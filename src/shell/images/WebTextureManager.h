@@ -7,6 +7,7 @@
 #include <functional>
 
 class ImageState;
+class QQuickItem;
 
 /// Pictures that the backend names by address, fetched once a run and then handed out from memory. A picture may
 /// also lie in the app's data folder, under the MD5 of its address; it is then read from there. The cache never
@@ -51,5 +52,9 @@ namespace BrennoltExtension {
 
 /// Shows the picture at that address in the image, unless another address is asked for meanwhile.
 void SetWebImage(ImageState* image, const QString& url);
+/// The same for an item that shows the picture of its `field`; any other item loads the address itself.
+void SetWebImageOf(QQuickItem* image, const QString& url);
+/// Scrolls a list back to its top.
+void ResetVerticalPosition(QQuickItem* flickable);
 
 } // namespace BrennoltExtension
