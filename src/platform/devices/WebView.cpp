@@ -49,12 +49,14 @@ private:
 WebView::WebView(QQuickItem* carrier)
     : QObject(carrier)
 {
+    connect(carrier, &QObject::destroyed, this, [this] { m_carrierGone = true; });
     m_surface = Assets::Instance().Instantiate(AssetKind::Template, SurfaceLayout, carrier,
                                                {{"bridge", QVariant::fromValue<QObject*>(this)}});
     if (!m_surface) {
         Log::Error("There is no web view on this system");
         return;
     }
+    m_surface->setProperty(SealedItem, true);
     m_surface->setVisible(false);
     FillParent(m_surface);
 }
@@ -62,7 +64,8 @@ WebView::WebView(QQuickItem* carrier)
 WebView::~WebView()
 {
     m_fade.Stop();
-    if (m_surface)
+    // When its carrier goes, the surface goes with it, and may already be half way.
+    if (m_surface && !m_carrierGone)
         Destroy(m_surface);
 }
 

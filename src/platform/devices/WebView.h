@@ -81,4 +81,5 @@ private:
     QSet<QString> m_schemes;
     QSet<QString> m_trustedHosts;
     bool m_backButtonEnabled = true;
+    bool m_carrierGone = false;
 };

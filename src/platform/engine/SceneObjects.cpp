@@ -8,6 +8,10 @@ namespace {
 
 void CollectBehaviours(const QQuickItem* object, std::vector<Behaviour*>& found)
 {
+    // An item that another engine fills, such as a web page's, carries no behaviour, and its insides are not ours to
+    // look at: some of its children are not whole objects.
+    if (object->property(SealedItem).toBool())
+        return;
     for (QObject* child : object->children()) {
         if (auto* behaviour = qobject_cast<Behaviour*>(child); behaviour && !behaviour->IsDestroyed())
             found.push_back(behaviour);

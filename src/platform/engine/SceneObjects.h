@@ -4,6 +4,9 @@
 
 // A scene object is a QQuickItem, its name is its objectName, and it is active while it is visible.
 
+/// A property that, set true, keeps an item's insides out of every search for behaviours.
+inline constexpr char SealedItem[] = "korvatoSealed";
+
 QQuickItem* NewObject(const QString& name, QQuickItem* parent);
 /// A new object that outlives scene changes.
 QQuickItem* NewPersistentObject(const QString& name);
