@@ -1,6 +1,7 @@
 #include "SteppedApp.h"
 
 #include "app/DeploymentFile.h"
+#include "backend/http/HttpClient.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "platform/framework/forms/ViewLayer.h"
@@ -17,7 +18,11 @@ SteppedApp::SteppedApp()
     Restart();
 }
 
-SteppedApp::~SteppedApp() = default;
+SteppedApp::~SteppedApp()
+{
+    // As the app does when it ends: requests under way finish first, or their network objects would be left behind.
+    HttpClient::Drain(std::chrono::seconds(2));
+}
 
 void SteppedApp::Restart()
 {
