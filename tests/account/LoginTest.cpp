@@ -82,9 +82,11 @@ protected:
         return page;
     }
 
-    QJsonObject LastRequest(const QString& name) const
+    /// The last request of that name, once one has arrived.
+    QJsonObject LastRequest(const QString& name)
     {
-        const QJsonArray requests = backend.Requests(name);
+        QJsonArray requests;
+        EXPECT_TRUE(StepUntil([&] { return !(requests = backend.Requests(name)).isEmpty(); })) << name.toStdString();
         return requests.isEmpty() ? QJsonObject() : requests.last().toObject();
     }
 
