@@ -27,6 +27,13 @@ TEST(MatchEngine, ScoresFallInBands)
     EXPECT_EQ(AngleScoreSource(AllAt(45), AllAt(90)).scores[0].Score, 0.75f);
     EXPECT_EQ(AngleScoreSource(AllAt(180), AllAt(90)).scores[0].Score, 0.5f);
     EXPECT_THROW(AbsAngle(BoneAngles(9), AllAt(90)), Error);
+
+    // A reference frame whose list of bones came short: the bones it lacks are undefined, not perfect.
+    const BoneAngles all = AllAt(45);
+    const AnglesScore partial = AngleScore(all, BoneAngles(all.begin(), all.begin() + 4));
+    EXPECT_EQ(partial.scores[3].Score, 1);
+    EXPECT_EQ(partial.scores[4].Score, 0.5f);
+    EXPECT_EQ(AngleScore(AllAt(45), BoneAngles()).scores[9].Score, 0.5f);
 }
 
 TEST(MatchEngine, MatchesOnlyTheSelectedBones)

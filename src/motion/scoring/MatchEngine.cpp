@@ -43,7 +43,9 @@ std::array<int, BoneCount> AbsAngle(const BoneAngles& pAngles, const BoneAngles&
     if (vAngles.size() > std::min(BoneCount, pAngles.size()))
         throw Error("The reference pose has more bones than can be compared");
 
+    // A bone that the reference lacks is as undefined as one it does not know, and earns no full marks.
     std::array<int, BoneCount> codes{};
+    codes.fill(UndefinedReferenceBone);
     std::ranges::transform(vAngles, pAngles, codes.begin(), [](const BoneAngle& reference, const BoneAngle& user) {
         if (reference.Angle == 0)
             return UndefinedReferenceBone;
