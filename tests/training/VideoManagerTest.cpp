@@ -5,6 +5,7 @@
 #include "shell/forms/UIStack.h"
 #include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
+#include "training/video/VideoBinders.h"
 
 #include <QFileInfo>
 
@@ -145,6 +146,56 @@ TEST_F(Video, HandlersRunOncePerAddingAndStopWhenRemoved)
     ASSERT_TRUE(StepUntil([&] { return runs == 3; }));
     Frames(5);
     EXPECT_EQ(runs, 3);
+}
+
+TEST_F(Video, TheBindersShowThePictureFromTheFirstFrameAndTheControlsFollowThePlayer)
+{
+    QQuickItem page;
+    auto* const surface = new VideoSurface(&page);
+    auto* const picture = new QQuickItem(&page);
+    AddComponent<AutoAddMediaPlayerToUI>(surface);
+    AddComponent<MediaPlayerToUI>(picture);
+    auto* const slider = AddComponent<VideoTimeSlider>(&page);
+    auto* const play = AddComponent<VideoControlButton>(new QQuickItem(&page));
+    auto* const pause = AddComponent<VideoControlButton>(new QQuickItem(&page));
+    pause->PlayButton = false;
+    Frames();
+    EXPECT_FALSE(surface->Shown());
+    EXPECT_EQ(picture->opacity(), 0);
+    EXPECT_EQ(surface->Player(), video.GetMediaPlayer());
+    EXPECT_EQ(slider->value(), 0) << "no media yet";
+    EXPECT_TRUE(play->showing());
+    EXPECT_FALSE(pause->showing());
+
+    Record();
+    video.PlayVideo(small, true);
+    ASSERT_TRUE(StepUntil([&] { return surface->Shown() && picture->opacity() == 1 && video.isPlaying(); }))
+        << events.join(", ").toStdString();
+    ASSERT_TRUE(StepUntil([&] { return slider->value() > 0 && !play->showing() && pause->showing(); }));
+    EXPECT_NEAR(slider->value(), video.time() / 15, 0.02);
+
+    pause->click();
+    ASSERT_TRUE(StepUntil([&] { return play->showing() && !pause->showing(); }));
+}
+
+TEST_F(Video, TheProgressBarFollowsTheVideoUnlessHeldAndReportsWhereItWasLetGo)
+{
+    QQuickItem bar;
+    auto* const progress = AddComponent<ProgressBar>(&bar);
+    std::vector<float> reported;
+    progress->OnValueChange.push_back([&](float value) { reported.push_back(value); });
+    progress->setValue(0.25);
+    EXPECT_EQ(progress->sliderValue(), 0.25);
+    progress->pointerDown();
+    progress->setSliderValue(0.75);
+    progress->setValue(0.3);
+    EXPECT_EQ(progress->value(), 0.75) << "held by the pointer";
+    EXPECT_TRUE(progress->isDrop());
+    progress->pointerUp();
+    EXPECT_EQ(reported, std::vector<float>{0.75f});
+    EXPECT_FALSE(progress->isDrop());
+    progress->setValue(0.4);
+    EXPECT_EQ(progress->value(), 0.4);
 }
 
 struct ResolutionCase {

@@ -23,9 +23,18 @@ void VideoSurface::SetPlayer(VideoPlayer* player)
     update();
 }
 
+void VideoSurface::SetShown(bool shown)
+{
+    if (std::exchange(m_shown, shown) == shown)
+        return;
+    emit shownChanged();
+    m_newFrame = true;
+    update();
+}
+
 QSGNode* VideoSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    const QImage frame = m_player ? m_player->Frame() : QImage();
+    const QImage frame = m_player && m_shown ? m_player->Frame() : QImage();
     if (frame.isNull() || !window()) {
         delete old;
         return nullptr;
