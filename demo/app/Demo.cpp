@@ -66,11 +66,11 @@ DeploymentSettings SettingsFor(const QString& backendAddress)
     return settings;
 }
 
-/// The courses made at build time lie beside the folder of the executables. A build without them still runs, with
+/// The courses made at build time lie in a folder beside the executables. A build without them still runs, with
 /// the backend's own few fixtures.
 QStringList DemoCatalogueArguments()
 {
-    const QString catalogue = QCoreApplication::applicationDirPath() + "/../content/catalogue.json";
+    const QString catalogue = QCoreApplication::applicationDirPath() + "/content/catalogue.json";
     if (!QFileInfo::exists(catalogue)) {
         Log::Warning("No demo courses at " + catalogue);
         return {};

@@ -16,7 +16,7 @@ namespace {
 /// The courses that the build made for the demo, and the folder that holds their media.
 class Content : public testing::Test {
 protected:
-    const QDir folder{QFileInfo(ExecutablePath("korvato-backend")).dir().filePath("../content")};
+    const QDir folder{ExecutablePath("content")};
     const QJsonObject catalogue = QJsonDocument::fromJson(ReadFile(folder.filePath("catalogue.json"))).object();
     const QJsonArray courses = catalogue["courses"].toArray();
 

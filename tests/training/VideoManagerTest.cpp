@@ -14,7 +14,7 @@ namespace {
 /// The demo's courses, made by the build; the routine of the first course lasts 15 s.
 QString DemoCatalogue()
 {
-    return QFileInfo(ExecutablePath("korvato-backend")).dir().filePath("../content/catalogue.json");
+    return ExecutablePath("content/catalogue.json");
 }
 
 class Video : public SteppedApp {
