@@ -66,12 +66,25 @@ DeploymentSettings SettingsFor(const QString& backendAddress)
     return settings;
 }
 
+/// The courses made at build time lie in a folder beside the executables. A build without them still runs, with
+/// the backend's own few fixtures.
+QStringList DemoCatalogueArguments()
+{
+    const QString catalogue = QCoreApplication::applicationDirPath() + "/content/catalogue.json";
+    if (!QFileInfo::exists(catalogue)) {
+        Log::Warning("No demo courses at " + catalogue);
+        return {};
+    }
+    return {"--catalogue", QFileInfo(catalogue).canonicalFilePath()};
+}
+
 } // namespace
 
 Demo::Demo(const DemoOptions& options)
     : m_dataFolder(DataFolder(options))
-    , m_backend(options.backendAddress.isEmpty() ? std::make_unique<BackendProcess>(m_dataFolder + "/backend")
-                                                 : nullptr)
+    , m_backend(options.backendAddress.isEmpty()
+                    ? std::make_unique<BackendProcess>(m_dataFolder + "/backend", DemoCatalogueArguments())
+                    : nullptr)
     , m_backendAddress(m_backend ? m_backend->HttpAddress() : options.backendAddress)
     , m_app(SettingsFor(m_backendAddress),
             {.folders = AppFolders::Below(m_dataFolder), .fixedWindow = options.scripted})

@@ -10,6 +10,7 @@
 #include "platform/devices/Permissions.h"
 #include "platform/devices/ShareSheet.h"
 #include "platform/devices/SystemServices.h"
+#include "platform/devices/VideoPlayer.h"
 #include "platform/framework/Texts.h"
 #include "shell/forms/UIStack.h"
 #include "shell/images/WebTextureManager.h"
@@ -34,6 +35,7 @@ void InstallLinuxDevices()
     Devices::Install<SystemServices, LinuxSystemServices>();
     Devices::Install<ShareSheet, LinuxShareSheet>(toast);
     Devices::Install<InstallAttribution, LinuxInstallAttribution>();
+    Devices::Install<VideoPlayback, MpvVideoPlayback>();
 }
 
 } // namespace

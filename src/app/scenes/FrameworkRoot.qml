@@ -3,6 +3,7 @@ import Korvato.Backend
 import Korvato.Motion
 import Korvato.Platform
 import Korvato.Shell
+import Korvato.Training
 import Korvato.Ui
 
 // What the start, login and main scenes all carry. Each adds its own components, which start after these.
@@ -22,6 +23,7 @@ Item {
     ViewLayer {}
     UIStack {}
     UserDataConfigComponent {}
+    VideoManager {}
     PoseControlComponent {
         sceneDirector: poseRig.director
         camScreenController: poseRig.controller

@@ -1,0 +1,352 @@
+// korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER: makes the demo's courses from the small files that describe them.
+// The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
+// courses get covers, and the catalogue that the stand-in backend serves is written beside them.
+
+#include "VideoWriter.h"
+#include "demo/figure/FigurePainter.h"
+#include "motion/model/EngineUtils.h"
+#include "motion/model/SSIData.h"
+#include "motion/model/TimeStamps.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QtMath>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include <thread>
+
+namespace {
+
+constexpr int FramesPerSecond = 25;
+constexpr QSize Large{1280, 720};
+constexpr QSize Small{854, 480};
+constexpr double TeachingSeconds = 8;
+
+struct Routine {
+    QString uuid;
+    QJsonObject name;
+    double bpm = 100;
+    double seconds = 30;
+    QList<std::pair<double, double>> segments; ///< Seconds in which the motion counts.
+    QList<Stance> steps;                       ///< One a beat, in a loop.
+    double travel = 0;                         ///< Sideways, as a share of the height, back and forth over two beats.
+
+    /// Still at both ends; in motion inside a segment, each limb also swaying a little so that every bone moves.
+    Stance At(double time) const
+    {
+        const double beat = 60.0 / bpm;
+        const bool moving = std::ranges::any_of(segments, [&](auto& s) { return time >= s.first && time < s.second; });
+        if (!moving || steps.isEmpty())
+            return steps.value(0);
+        const double position = time / beat;
+        const int index = int(position);
+        const double share = 0.5 - 0.5 * std::cos((position - index) * M_PI);
+        Stance stance = steps[index % steps.size()].Toward(steps[(index + 1) % steps.size()], share);
+        const double sway = std::sin(time * 2 * M_PI / (beat * 2));
+        for (Stance::Limb* limb : {&stance.leftArm, &stance.rightArm, &stance.leftLeg, &stance.rightLeg}) {
+            limb->upper += 6 * sway;
+            limb->lower += 8 * sway;
+        }
+        stance.lean += 3 * sway;
+        stance.shift += travel * sway;
+        return stance;
+    }
+};
+
+Stance ReadStance(const QJsonValue& value)
+{
+    if (value.isString()) {
+        if (const std::optional<Stance> named = Stance::Named(value.toString()))
+            return *named;
+        throw Error("No stance named " + value.toString());
+    }
+    const QJsonObject object = value.toObject();
+    Stance stance = ReadStance(object["base"].toString("stand"));
+    const auto limb = [&](const char* name, Stance::Limb& target) {
+        if (const QJsonArray angles = object[name].toArray(); angles.size() == 2)
+            target = {angles[0].toDouble(), angles[1].toDouble()};
+    };
+    limb("leftArm", stance.leftArm);
+    limb("rightArm", stance.rightArm);
+    limb("leftLeg", stance.leftLeg);
+    limb("rightLeg", stance.rightLeg);
+    stance.lean = object["lean"].toDouble(stance.lean);
+    stance.lift = object["lift"].toDouble(stance.lift);
+    return stance;
+}
+
+QJsonObject ReadObject(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        throw Error("Cannot read " + path);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject())
+        throw Error(path + ": " + error.errorString());
+    return document.object();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size())
+        throw Error("Cannot write " + path);
+}
+
+Routine ReadRoutine(const QString& path)
+{
+    const QJsonObject object = ReadObject(path);
+    Routine routine{object["uuid"].toString(), object["name"].toObject(), object["bpm"].toDouble(100),
+                    object["seconds"].toDouble(30)};
+    for (const QJsonValue segment : object["segments"].toArray())
+        routine.segments.append({segment[0].toDouble(), segment[1].toDouble()});
+    for (const QJsonValue step : object["steps"].toArray())
+        routine.steps << ReadStance(step);
+    routine.travel = object["travel"].toDouble();
+    return routine;
+}
+
+const Room& Studio()
+{
+    static const Room room = Room::Studio();
+    return room;
+}
+
+QImage Picture(QSize size, const Stance& stance, double figureShare)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF floor = PaintRoom(painter, QRectF(QPointF(), size), Studio());
+    const Joints joints = stance.Place(floor, size.height() * figureShare);
+    PaintShadow(painter, joints, floor.y());
+    PaintFigure(painter, joints, Outfit::Coach());
+    return image;
+}
+
+/// A click on every beat, a lower one on the first of four.
+std::vector<float> Beat(double from, double to, double bpm)
+{
+    const int first = int(from * VideoWriter::SampleRate), last = int(to * VideoWriter::SampleRate);
+    std::vector<float> samples(size_t(std::max(0, last - first)));
+    const double beat = 60.0 / bpm;
+    for (int i = first; i < last; ++i) {
+        const double time = double(i) / VideoWriter::SampleRate;
+        const int number = int(time / beat);
+        const double since = time - number * beat;
+        const double pitch = number % 4 == 0 ? 880 : 1320;
+        samples[size_t(i - first)] = float(0.4 * std::exp(-since * 40) * std::sin(2 * M_PI * pitch * since));
+    }
+    return samples;
+}
+
+QJsonObject Reference(const Routine& routine)
+{
+    std::map<QString, Korvato::SSIData::SSIInternalData> frames;
+    for (int step = 0; step * 0.1 <= routine.seconds + 1e-6; ++step) {
+        const double time = step * 0.1;
+        const Joints joints =
+            routine.At(time).Place({Large.width() / 2.0, Large.height() * 0.92}, Large.height() * 0.8);
+        Korvato::KeyPoints points;
+        for (const QPointF& joint : joints)
+            points.push_back({QVector3D(float(joint.x() / Large.width()), float(joint.y() / Large.height()), 0), 1});
+        Korvato::SSIData::SSIInternalData frame;
+        frame.keypoints = points;
+        frame.angle = Korvato::EngineUtils::GetBonesAngle(points);
+        const QPointF hips = (joints[Korvato::KeyPointIndex::LeftHip] + joints[Korvato::KeyPointIndex::RightHip]) / 2;
+        frame.gravity = QVector2D(float(hips.x() / Large.width()), float(hips.y() / Large.height()));
+        frames[Korvato::EngineUtils::CvtTime2String(float(time))] = frame;
+    }
+    QJsonArray blocks;
+    for (const auto& [start, end] : routine.segments) {
+        const QJsonObject breakPoint{{"startTime", Korvato::EngineUtils::CvtTime2String(float(start))},
+                                     {"endTime", Korvato::EngineUtils::CvtTime2String(float(end))},
+                                     {"interval", 100},
+                                     {"index", blocks.size()},
+                                     {"duration", qint64((end - start) * 1000)}};
+        blocks << QJsonObject{{"sortNo", blocks.size() + 1},
+                              {"blockId", blocks.size() + 1},
+                              {"blockMode", 1},
+                              {"breakPoint", breakPoint}};
+    }
+    return {{"ssi", QString::fromUtf8(Korvato::SSIData::Serialize(frames))},
+            {"detectBlockRediss", blocks},
+            {"rateAngle", 70},
+            {"rateWeight", 30},
+            {"intensityRate", 1}};
+}
+
+void MakeRoutine(const Routine& routine, const QString& folder)
+{
+    VideoWriter large(folder + routine.uuid + "-1280.mp4", Large, FramesPerSecond, true);
+    VideoWriter small(folder + routine.uuid + "-854.mp4", Small, FramesPerSecond, true);
+    VideoWriter teaching(folder + routine.uuid + "-teaching.mp4", Small, FramesPerSecond, false);
+    const int frames = int(routine.seconds * FramesPerSecond);
+    for (int frame = 0; frame < frames; ++frame) {
+        const double time = double(frame) / FramesPerSecond;
+        const QImage picture = Picture(Large, routine.At(time), 0.8);
+        large.AddFrame(picture);
+        small.AddFrame(picture);
+        // The teaching clip shows the first moves, slowed to half speed.
+        if (time < TeachingSeconds)
+            teaching.AddFrame(Picture(Small, routine.At(routine.segments.value(0).first + time / 2), 0.8));
+        const std::vector<float> sound = Beat(time, time + 1.0 / FramesPerSecond, routine.bpm);
+        large.AddSound(sound);
+        small.AddSound(sound);
+    }
+    large.Finish();
+    small.Finish();
+    teaching.Finish();
+    WriteBytes(folder + routine.uuid + "-reference.json",
+               QJsonDocument(Reference(routine)).toJson(QJsonDocument::Compact));
+}
+
+QString Clock(double seconds)
+{
+    const int whole = qRound(seconds);
+    return QString("%1:%2:%3")
+        .arg(whole / 3600, 2, 10, QChar('0'))
+        .arg(whole / 60 % 60, 2, 10, QChar('0'))
+        .arg(whole % 60, 2, 10, QChar('0'));
+}
+
+/// A cover: the coach in the course's stance, in the course's colour.
+void MakeCover(const QString& path, QSize size, const Stance& stance, const QColor& tint, double figureShare)
+{
+    QImage image = Picture(size, stance, figureShare);
+    QPainter painter(&image);
+    QLinearGradient shade(0, 0, size.width(), size.height());
+    QColor start = tint, end = tint;
+    start.setAlpha(150);
+    end.setAlpha(30);
+    shade.setColorAt(0, start);
+    shade.setColorAt(1, end);
+    painter.fillRect(image.rect(), shade);
+    painter.end();
+    if (!image.save(path))
+        throw Error("Cannot write " + path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    av_log_set_level(AV_LOG_ERROR);
+    try {
+        const QStringList arguments = application.arguments();
+        if (arguments.size() != 3)
+            throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER");
+        const QDir source(arguments[1]);
+        const QString folder = QDir(arguments[2]).absolutePath() + '/';
+        QDir().mkpath(folder);
+
+        std::map<QString, Routine> routines;
+        for (const QFileInfo& file : source.entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
+            if (file.fileName() != "courses.json") {
+                Routine routine = ReadRoutine(file.filePath());
+                routines.emplace(routine.uuid, std::move(routine));
+            }
+        }
+        QList<const Routine*> work;
+        for (const auto& [uuid, routine] : routines)
+            work << &routine;
+        // A routine to a thread: encoding is most of the time.
+        std::vector<std::string> failures(size_t(work.size()));
+        {
+            std::vector<std::jthread> threads;
+            for (qsizetype i = 0; i < work.size(); ++i) {
+                threads.emplace_back([&, i] {
+                    try {
+                        MakeRoutine(*work[i], folder);
+                    } catch (const std::exception& error) {
+                        failures[size_t(i)] = error.what();
+                    }
+                });
+            }
+        }
+        for (const std::string& failure : failures) {
+            if (!failure.empty())
+                throw Error(QString::fromStdString(failure));
+        }
+
+        QJsonObject catalogue = ReadObject(source.filePath("courses.json"));
+        QJsonArray courses;
+        for (const QJsonValue value : catalogue["courses"].toArray()) {
+            QJsonObject course = value.toObject();
+            const QString uuid = course["uuid"].toString();
+            const QColor tint(course["tint"].toString("#3F7FE0"));
+            Stance pose = ReadStance(course["pose"].toString("star"));
+            // Courses that share a stance and a colour still get covers of their own.
+            pose.shift = double(int(qHash(uuid) % 7) - 3) * 0.12;
+            MakeCover(folder + "cover-" + uuid + ".png", {720, 405}, pose, tint, 0.75);
+            course["coverFileUrl"] = "@/media/cover-" + uuid + ".png";
+            QJsonArray videos;
+            for (const QJsonValue item : course["videos"].toArray()) {
+                QJsonObject video = item.toObject();
+                const auto found = routines.find(video["routine"].toString());
+                if (found == routines.end())
+                    throw Error("No routine " + video["routine"].toString() + " for " + uuid);
+                const Routine& routine = found->second;
+                const QString base = "@/media/" + routine.uuid;
+                video.remove("routine");
+                video["duration"] = Clock(routine.seconds);
+                video["urls"] = QJsonObject{{"url1280", base + "-1280.mp4"}, {"url854", base + "-854.mp4"}};
+                video["reference"] = routine.uuid + "-reference.json";
+                video["videoCoverFileUrl"] = course["coverFileUrl"];
+                if (!video.contains("videoType"))
+                    video["videoType"] = "01";
+                const QJsonObject teaching{{"title", routine.name},
+                                           {"duration", Clock(TeachingSeconds)},
+                                           {"startTime", Clock(routine.segments.value(0).first)},
+                                           {"endTime", Clock(routine.segments.value(0).first + TeachingSeconds / 2)},
+                                           {"sortNo", 1},
+                                           {"fileUrl", base + "-teaching.mp4"}};
+                video["videoResolveTeachingList"] = QJsonArray{teaching};
+                videos << video;
+            }
+            course["videos"] = videos;
+            course.remove("tint");
+            course.remove("pose");
+            courses << course;
+        }
+        catalogue["courses"] = courses;
+        QJsonArray teachers;
+        for (const QJsonValue value : catalogue["teachers"].toArray()) {
+            QJsonObject teacher = value.toObject();
+            MakeCover(folder + "teacher-" + teacher["uuid"].toString() + ".png", {256, 256},
+                      ReadStance(teacher["pose"].toString("hands-on-hips")), QColor(teacher["tint"].toString()), 0.9);
+            teachers << teacher;
+        }
+        QJsonArray banners;
+        for (const QJsonValue value : catalogue["banners"].toArray()) {
+            QJsonObject banner = value.toObject();
+            const QString name = "banner-" + banner["uuid"].toString() + ".png";
+            MakeCover(folder + name, {1080, 432}, ReadStance(banner["pose"].toString("arms-up")),
+                      QColor(banner["tint"].toString("#ED5141")), 0.8);
+            banner.remove("pose");
+            banner.remove("tint");
+            banner["picUrl"] = "@/media/" + name;
+            banners << banner;
+        }
+        catalogue["banners"] = banners;
+        catalogue.remove("teachers");
+        WriteBytes(folder + "catalogue.json", QJsonDocument(catalogue).toJson());
+        return 0;
+    } catch (const std::exception& error) {
+        fprintf(stderr, "korvato-content: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "backend/records/CourseRecords.h"
+#include "platform/devices/VideoPlayer.h"
+#include "platform/framework/Framework.h"
+
+class DropdownState;
+
+/// Handlers that all run, in the order of their adding; one added twice runs twice.
+class VideoEvent {
+public:
+    using Handler = std::function<void()>;
+
+    /// The number to remove it by.
+    int Add(Handler handler);
+    void Remove(int id);
+    void Raise() const;
+
+private:
+    std::vector<std::pair<int, Handler>> m_handlers;
+    int m_next = 0;
+};
+
+/// The scene's one course video player: every page plays through it, and the last to open an address owns the
+/// picture.
+class VideoManager : public FrameworkComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto ResolutionSetting = "DefaultVideoResolution";
+    static inline const QStringList UrlList{"4K", "1080p", "720p", "480p"};
+    /// From the first first frame of any video in this run.
+    static inline bool isStartPlay = false;
+
+    explicit VideoManager(QObject* parent = nullptr);
+    ~VideoManager() override;
+
+    void PlayVideo();
+    void PlayVideo(const QString& url, bool autoPlay);
+    /// Takes effect once the video no longer waits for the network.
+    void PauseVideo();
+    void PauseVideoX() { PauseVideo(); }
+    void Stop();
+
+    double time() const;
+    void setTime(double seconds);
+    double length() const;
+    bool isPlaying() const;
+    bool isBuffering() const;
+    QImage GetVideoTexture() const;
+    VideoPlayer* GetMediaPlayer() const { return _mediaPlayer.get(); }
+    std::pair<double, double> GetTimelineRange() const;
+
+    /// Opens the same video in another resolution at the same place, playing on if it was playing.
+    void SwitchVideoResolution(const QString& url);
+
+    static QString GetVideoURL(const VideoUrls& urls, const QString& resolution);
+    static QString GetExistsVideoResolution(const VideoUrls& urls, QString resolution);
+    static QString GetDefaultVideoResolution();
+    static void SetDefaultVideoResolution(const QString& resolution);
+    static void SetVideoDropdownUI(DropdownState& dropdown, const VideoUrls& urls);
+    /// Selects the resolution to use without counting as the user's choice; empty when there is none.
+    static QString SwitchDropdown(DropdownState& dropdown, const VideoUrls& urls, const QString& resolution);
+
+    VideoEvent OnPlayEvent;
+    VideoEvent OnPauseEvent;
+    VideoEvent OnPlayCompleteEvent;
+    VideoEvent OnFirstFrameReady;
+
+private:
+    Routine WaitingPause();
+    void OnFailed();
+
+    std::unique_ptr<VideoPlayer> _mediaPlayer;
+    RoutineHandle m_pausing;
+};
