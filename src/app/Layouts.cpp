@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "account/login/PopUpdataVer.h"
+#include "account/membership/PaymentPop.h"
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -24,10 +25,12 @@ std::vector<Asset> Layouts()
         {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
         {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
         {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
+        {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
+        {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
