@@ -26,6 +26,10 @@ std::vector<Asset> Layouts()
         {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
         {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
         {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
+        {Form, UIView_E03_Coupon, "Korvato/Account/coupons/CouponsPage.qml"},
+        {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
+        {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
+        {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},

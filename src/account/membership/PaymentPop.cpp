@@ -25,7 +25,7 @@ void PaymentPop::SetBuyInfo(ProductTypes productTypes, const QString& productNam
     _isOneself = isOneself;
     _isHideShow = hideShow;
     _autoPay = autoPay;
-    if (QQuickItem* const popup = item())
+    if (UIPopup* const popup = Popup())
         popup->setOpacity(hideShow ? 0 : 1);
     TitleText.setText(productName);
 }
@@ -161,14 +161,22 @@ void PaymentPop::GetCallingByPayeeUuid()
             if (uiViewForm)
                 uiViewForm->PushAndOpen(UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::H5),
                                         H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, {}, reply.data.value));
-            if (auto* const popup = qobject_cast<UIPopup*>(item()))
-                popup->Hide();
+            Close();
         }));
+}
+
+UIPopup* PaymentPop::Popup() const
+{
+    // The layout may hold the rules anywhere inside the pop-up.
+    for (QQuickItem* ancestor = item(); ancestor; ancestor = ancestor->parentItem())
+        if (auto* const popup = qobject_cast<UIPopup*>(ancestor))
+            return popup;
+    return nullptr;
 }
 
 void PaymentPop::Close()
 {
-    if (auto* const popup = qobject_cast<UIPopup*>(item()))
+    if (UIPopup* const popup = Popup())
         popup->Hide();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class UIPopup;
 class UIViewForm;
 struct PayVerifyStatusCompleteEvent;
 
@@ -57,6 +58,7 @@ protected:
 private:
     Routine StartRoutine();
     void Close();
+    UIPopup* Popup() const;
     void OnPayVerifyStatusComplete(const PayVerifyStatusCompleteEvent&);
 
     QString priceUnit = "PriceUnit";
