@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "account/login/PopUpdataVer.h"
+#include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
@@ -35,6 +36,10 @@ std::vector<Asset> Layouts()
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
         {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
+        {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
+        {Popup, MemberNumberPop_Call::PopupName, "Korvato/Account/membership/CastPermissionPopup.qml"},
+        {Popup, RedemptionCodePop::PopupName, "Korvato/Account/membership/RedemptionCodePopup.qml"},
+        {Popup, BuyMemberPop::PopupName, "Korvato/Account/membership/BuyMemberPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},

@@ -1,4 +1,5 @@
 #include "account/coupons/Coupons.h"
+#include "account/membership/CourseRightsPops.h"
 #include "account/membership/E01_Member.h"
 #include "account/membership/PaymentPop.h"
 #include "account/orders/UserOrderRecordsItem.h"
@@ -344,6 +345,41 @@ TEST_F(Shop, ReopeningTheOrdersAsksAgainAndAFailureKeepsTheRows)
     ASSERT_TRUE(StepUntil([this] { return backend.Requests("getUserOrderRecords").size() == 2; }));
     Frames(5);
     EXPECT_TRUE(GameEntry::UI->GetUIForm(UIView_UserOrderRecords)->Visible());
+}
+
+TEST(CourseRights, AMessageIsItsFirstPartInBlackAndTheRestSmallerAndServerMarkupIsEscaped)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"Only", "<font color=\"black\">Only</font>"},
+        {"A|B", "<font color=\"black\">A</font><br><br><span style=\"font-size:40px\">B</span>"},
+        {"A||C", "<font color=\"black\">A</font><br><br><span style=\"font-size:40px\"></span>"
+                 "<br><br><span style=\"font-size:40px\">C</span>"},
+        {"<b>5</b> & more|<img src=x>", "<font color=\"black\">&lt;b&gt;5&lt;/b&gt; &amp; more</font><br><br>"
+                                        "<span style=\"font-size:40px\">&lt;img src=x&gt;</span>"},
+    };
+    for (const auto& [message, rich] : cases)
+        EXPECT_EQ(DetailPopBase::SynthesisMsg(message, 40), rich) << qPrintable(message);
+}
+
+TEST_F(Shop, TheLimitedPlaysPopUpLeadsToMembershipFromItsOpenerAndMayForbidStarting)
+{
+    auto* const opener = OpenForm<E03_1_InputCoupon>(UIView_E03_1_Coupon);
+    ASSERT_TRUE(opener);
+    UIPopup* const popup = UIPopup::GetPopup(MemberNumberPop::PopupName);
+    ASSERT_TRUE(popup);
+    auto* const rules = GetComponent<MemberNumberPop>(popup);
+    rules->SetMsg("3 plays left|Members train without limits", opener);
+    rules->StartPlayBtnInteractable(false);
+    popup->Show();
+    Frames(2);
+    EXPECT_TRUE(rules->_startPlayBtn.active());
+    EXPECT_FALSE(rules->_startPlayBtn.interactable());
+    EXPECT_TRUE(rules->_msgText.text().contains("3 plays left"));
+
+    emit rules->_goToBuyMemberBtn.clicked();
+    ASSERT_TRUE(StepUntil([] { return Showing<E01_Member>(UIView_E01_Member) != nullptr; }));
+    EXPECT_FALSE(opener->Visible()) << "the opener waits under the membership page";
 }
 
 } // namespace
