@@ -9,4 +9,7 @@ class UserOrderRecordsForm : public UIViewForm {
 
 protected:
     void OnOpen(const OpenRequest& request) override;
+
+private:
+    Routine Show(QVariantList records);
 };
