@@ -27,6 +27,8 @@ std::vector<Asset> Layouts()
         {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
         {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
         {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
+        {Form, UIView_E01_1_Payment, "Korvato/Account/membership/AutoRenewalPage.qml"},
+        {Form, UIView_E01_2_Sub_Manage, "Korvato/Account/membership/SubscriptionsPage.qml"},
         {Form, UIView_E03_Coupon, "Korvato/Account/coupons/CouponsPage.qml"},
         {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
         {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
