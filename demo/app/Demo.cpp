@@ -1,5 +1,8 @@
 #include "Demo.h"
 
+#include "devices/SimulatedWallet.h"
+#include "shell/forms/UIStack.h"
+
 #include "app/DeploymentFile.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "demo/standin/BackendCommand.h"
@@ -91,6 +94,12 @@ Demo::Demo(const DemoOptions& options)
 {
     Assets::Instance().Add(GalleryLayouts());
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
+    Assets::Instance().Add(
+        {{AssetKind::Popup, SimulatedWalletHost::PopupName, "Korvato/Demo/devices/SimulatedWalletPopup.qml"}});
+    Devices::Install<HostBridge>([address = m_backendAddress] {
+        return std::make_unique<SimulatedWalletHost>(
+            address, [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); });
+    });
 
     // A script always sees the drawn performer, and so does a desk without a webcam.
     if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {

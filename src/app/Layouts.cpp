@@ -2,6 +2,8 @@
 
 #include "App.h"
 #include "account/login/PopUpdataVer.h"
+#include "account/membership/CourseRightsPops.h"
+#include "account/membership/PaymentPop.h"
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -24,10 +26,22 @@ std::vector<Asset> Layouts()
         {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
         {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
         {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
+        {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
+        {Form, UIView_E01_1_Payment, "Korvato/Account/membership/AutoRenewalPage.qml"},
+        {Form, UIView_E01_2_Sub_Manage, "Korvato/Account/membership/SubscriptionsPage.qml"},
+        {Form, UIView_E03_Coupon, "Korvato/Account/coupons/CouponsPage.qml"},
+        {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
+        {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
+        {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
+        {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
+        {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
+        {Popup, MemberNumberPop_Call::PopupName, "Korvato/Account/membership/CastPermissionPopup.qml"},
+        {Popup, RedemptionCodePop::PopupName, "Korvato/Account/membership/RedemptionCodePopup.qml"},
+        {Popup, BuyMemberPop::PopupName, "Korvato/Account/membership/BuyMemberPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},

@@ -2,24 +2,27 @@
 
 #include "platform/framework/Texts.h"
 #include "shell/GameEntry.h"
+#include "shell/Tools.h"
 #include "shell/widgets/lists/WebImage.h"
 
 namespace {
 
 QString OrderTypeText(const QString& type)
 {
-    static const QMap<QString, QString> keys{{"1", TEXT_KEY("Goods")},
-                                             {"2", TEXT_KEY("Membership")},
-                                             {"3", TEXT_KEY("Course")},
-                                             {"4", TEXT_KEY("Virtual goods")},
-                                             {"5", TEXT_KEY("Special area")}};
-    return GameEntry::GetLocalText(keys.value(type, TEXT_KEY("unknown")));
+    static const QMap<QString, QString> keys{{"1", TEXT_KEY("orderType.Physical order")},
+                                             {"2", TEXT_KEY("orderType.Member order")},
+                                             {"3", TEXT_KEY("orderType.Course merchandise order")},
+                                             {"4", TEXT_KEY("orderType.Virtual goods order")},
+                                             {"5", TEXT_KEY("orderType.Special area order")}};
+    // An unlisted type says so as it is, in no language of its own.
+    return keys.contains(type) ? GameEntry::GetLocalText(keys[type]) : QString("unknown");
 }
 
 QString TransactionStatusText(const QString& status)
 {
-    static const QMap<QString, QString> keys{{"1", TEXT_KEY("Paid")}, {"2", TEXT_KEY("Unsubscribed")}};
-    return GameEntry::GetLocalText(keys.value(status, TEXT_KEY("unknown")));
+    static const QMap<QString, QString> keys{{"1", TEXT_KEY("transactionStatus.Successful transaction")},
+                                             {"2", TEXT_KEY("transactionStatus.Unsubscribed")}};
+    return keys.contains(status) ? GameEntry::GetLocalText(keys[status]) : QString("unknown");
 }
 
 } // namespace
@@ -36,4 +39,9 @@ void UserOrderRecordsItem::SetData(const std::optional<PayOrderProductInfo>& rec
     OrderUuid.setText(record->orderUuid);
     PayTime.setText(record->payTime);
     PayeeName.setText(record->payeeName);
+}
+
+void UserOrderRecordsItem::Start()
+{
+    copyButton.OnClick(this, [this] { Tools::CopyText(OrderUuid.text()); });
 }

@@ -15,12 +15,17 @@ class UserOrderRecordsItem : public Behaviour {
     UI_FIELD(TextState, OrderUuid)
     UI_FIELD(TextState, PayTime)
     UI_FIELD(TextState, PayeeName)
+    UI_FIELD(ButtonState, copyButton)
     /// The product picture's item, which the layout names.
     Q_PROPERTY(QQuickItem* productImage MEMBER m_productImage)
 
 public:
     /// None leaves the row as it is.
     void SetData(const std::optional<PayOrderProductInfo>& record);
+
+protected:
+    /// The copy button puts the shown order number on the clipboard.
+    void Start() override;
 
 private:
     QQuickItem* m_productImage = nullptr;

@@ -1,3 +1,4 @@
+import QtQuick
 import Korvato.App
 import Korvato.Backend
 import Korvato.Device
@@ -12,4 +13,10 @@ FrameworkRoot {
     BuriedPoint_UseDuration {}
     LogoutListen {}
     MainLoading {}
+
+    Item {
+        objectName: "ALiPayMobileCall"
+
+        ALiPayMobileCall {}
+    }
 }

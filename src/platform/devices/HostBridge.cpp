@@ -11,6 +11,7 @@
 namespace {
 
 const QLatin1String Receiver("AndroidCommunicate");
+const QLatin1String PaymentReceiver("ALiPayMobileCall");
 
 /// Starts the first of the commands that is installed.
 bool StartAny(const QList<QStringList>& commands)
@@ -103,6 +104,10 @@ void LinuxHostBridge::Call(const HostObject& object, const QString& method, cons
         SendMessage(Receiver, "AndroidLog", (OpenSettingsAction(argument) ? "Opened " : "Unavailable: ") + argument);
     else if (method == "GetSystem")
         SendMessage(Receiver, "AndroidReturnSystemData", SystemFact(argument));
+    else if (method == "aliPay")
+        // No payment service stands behind a desktop: every payment fails, and says so in the service's own form.
+        SendMessage(PaymentReceiver, "AliPayResult",
+                    "resultStatus={4000};memo={No payment service is available on this computer};result={}");
     else
         throw NoSuchMethod(object, method);
 }

@@ -1,0 +1,186 @@
+#include "PaymentPop.h"
+
+#include "E01_Member.h"
+#include "backend/KorvatoWebAPI.h"
+#include "backend/analytics/AnalyticsEvents.h"
+#include "backend/records/ProfileRecords.h"
+#include "backend/userdata/UserDataConfigComponent.h"
+#include "device/payment/ALiPayMobileCall.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Log.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/forms/UIPopup.h"
+#include "shell/GameEntry.h"
+#include "shell/events/SharedEvents.h"
+#include "shell/forms/UIFormAssetNames.h"
+#include "shell/forms/UIViewForm.h"
+#include "shell/web/H5UIView.h"
+
+void PaymentPop::SetBuyInfo(ProductTypes productTypes, const QString& productName, const QString& productUuid,
+                            bool isOneself, bool hideShow, bool autoPay)
+{
+    _productTypes = productTypes;
+    _productName = productName;
+    _productUuid = productUuid;
+    _isOneself = isOneself;
+    _isHideShow = hideShow;
+    _autoPay = autoPay;
+    if (UIPopup* const popup = Popup())
+        popup->setOpacity(hideShow ? 0 : 1);
+    TitleText.setText(productName);
+}
+
+void PaymentPop::Awake()
+{
+    priceUnit = GameEntry::GetLocalText(priceUnit);
+    PayButton.OnClick(this, [this] { GetCallingByPayeeUuid(); });
+    backBtn.OnClick(this, [this] { Close(); });
+    GameEntry::Event->Subscribe(this, &PaymentPop::OnPayVerifyStatusComplete);
+}
+
+void PaymentPop::OnDestroy()
+{
+    GameEntry::Event->template Unsubscribe<PayVerifyStatusCompleteEvent>(this);
+}
+
+void PaymentPop::Start()
+{
+    StartCoroutine(StartRoutine());
+}
+
+Routine PaymentPop::StartRoutine()
+{
+    if (_productUuid.isEmpty())
+        co_return;
+    const QString type = QString::number(int(_productTypes));
+    KorvatoWebAPI::GetPayeeInfoList(
+        type, _productUuid, WhileAlive([this](const PaymentMethodResponse& reply) { OnGetPayeeInfoList(reply); }));
+    auto shown = WhileAlive([this](const OrderByBuyMemberResponse& reply) { ShowOrderInfo(reply); });
+    // The order exists from here on, whether the user pays or not.
+    if (_productTypes == ProductTypes::Course)
+        KorvatoWebAPI::GetOrderByBuyCourse(_productUuid, _isOneself, shown);
+    else
+        KorvatoWebAPI::GetOrderByBuyMember(_productUuid, _isOneself, shown);
+    if (!_autoPay)
+        co_return;
+    while (!(_orderByBuyMemberResponse && !_orderByBuyMemberResponse->data.orderUuid.isEmpty() && _paymentMethod
+             && !_paymentMethod->uuid.isEmpty()))
+        co_await NextFrame();
+    GetCallingByPayeeUuid();
+}
+
+void PaymentPop::OnGetPayeeInfoList(const PaymentMethodResponse& reply)
+{
+    _paymentMethodResponse = reply;
+    _paymentMethod.reset();
+    for (const PaymentMethod& method : reply.data) {
+        if (action)
+            action(method.payeeName);
+        PayBPM::payType = method.payeeName;
+    }
+    if (!reply.data.isEmpty())
+        SelectPaymentMethod(reply.data.first());
+    emit channelsChanged();
+}
+
+void PaymentPop::ShowOrderInfo(const OrderByBuyMemberResponse& reply)
+{
+    Preferences::Instance().SetString("orderID" + GameEntry::UserData->GetUserInfo().userInfo.userID,
+                                      reply.data.orderUuid);
+    _orderByBuyMemberResponse = reply;
+    PriceText.setText(priceUnit + QString::number(reply.data.payAmount));
+    PayBPM::orderId = reply.data.orderUuid;
+    PayBPM::actualAmount = reply.data.payAmount;
+}
+
+void PaymentPop::SelectPaymentMethod(const PaymentMethod& method)
+{
+    if (!method.uuid.isEmpty())
+        _paymentMethod = method;
+}
+
+void PaymentPop::selectRow(int index)
+{
+    if (index >= 0 && index < _paymentMethodResponse.data.size())
+        SelectPaymentMethod(_paymentMethodResponse.data[index]);
+    emit channelsChanged();
+}
+
+QVariantList PaymentPop::channels() const
+{
+    QVariantList rows;
+    for (const PaymentMethod& method : _paymentMethodResponse.data)
+        rows << QVariantMap{{"name", method.payeeName}, {"icon", method.payIconPath}};
+    return rows;
+}
+
+int PaymentPop::selectedIndex() const
+{
+    if (!_paymentMethod)
+        return -1;
+    for (int i = 0; i < _paymentMethodResponse.data.size(); ++i)
+        if (_paymentMethodResponse.data[i].uuid == _paymentMethod->uuid)
+            return i;
+    return -1;
+}
+
+void PaymentPop::GetCallingByPayeeUuid()
+{
+    if (!_orderByBuyMemberResponse || _orderByBuyMemberResponse->data.orderUuid.isEmpty() || !_paymentMethod
+        || _paymentMethod->uuid.isEmpty())
+        return;
+    const QString orderUuid = _orderByBuyMemberResponse->data.orderUuid;
+    const QString code = _paymentMethod->payeeCode;
+    if (code == "AliPay") {
+        KorvatoWebAPI::AliPay(orderUuid, WhileAlive([](const PrePayAndSign& reply) {
+                                  if (ALiPayMobileCall* const bridge = ALiPayMobileCall::instance())
+                                      Guard([&] { bridge->CallAliPay(reply.data); });
+                              }));
+        if (ALiPayMobileCall* const bridge = ALiPayMobileCall::instance())
+            bridge->SetPayaction(this, [this](bool ended) {
+                if (!ended)
+                    return;
+                Close();
+                if (E01_Member* const page = E01_Member::_instance)
+                    page->Refresh();
+            });
+        Log::Info("开始支付宝支付");
+        return;
+    }
+    static const QMap<QString, QString> notes{
+        {"CHTPAY", "开始中华电信支付"}, {"TapPayCardsPay", "开始银行卡支付"}, {"UnicomPay", "开始联通支付"}};
+    if (code == "WxPay") {
+        Log::Info("开始微信支付");
+        return;
+    }
+    Log::Info(notes.value(code, "其他支付方式：" + code));
+    KorvatoWebAPI::GetCallingByPayeeUuid(
+        orderUuid, _paymentMethod->uuid, WhileAlive([this](const ::GetCallingByPayeeUuid& reply) {
+            if (reply.data.type != "1")
+                return;
+            if (uiViewForm)
+                uiViewForm->PushAndOpen(UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::H5),
+                                        H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, {}, reply.data.value));
+            Close();
+        }));
+}
+
+UIPopup* PaymentPop::Popup() const
+{
+    // The layout may hold the rules anywhere inside the pop-up.
+    for (QQuickItem* ancestor = item(); ancestor; ancestor = ancestor->parentItem())
+        if (auto* const popup = qobject_cast<UIPopup*>(ancestor))
+            return popup;
+    return nullptr;
+}
+
+void PaymentPop::Close()
+{
+    if (UIPopup* const popup = Popup())
+        popup->Hide();
+}
+
+void PaymentPop::OnPayVerifyStatusComplete(const PayVerifyStatusCompleteEvent&)
+{
+    Close();
+}

@@ -1,0 +1,30 @@
+#include "UserOrderRecordsForm.h"
+
+#include "backend/KorvatoWebAPI.h"
+#include "backend/records/ShopRecords.h"
+#include "platform/engine/SceneObjects.h"
+#include "shell/widgets/lists/SmallLists.h"
+
+void UserOrderRecordsForm::OnOpen(const OpenRequest& request)
+{
+    UIViewForm::OnOpen(request);
+    // A failure leaves the list as it was.
+    KorvatoWebAPI::GetUserOrderRecords(WhileOpen([this](const PayOrderProductInfoResponse& reply) {
+        QVariantList records;
+        for (const PayOrderProductInfo& record : reply.data)
+            records << QVariant::fromValue(record);
+        StartCoroutine(Show(std::move(records)));
+    }));
+}
+
+Routine UserOrderRecordsForm::Show(QVariantList records)
+{
+    // A reply can come before the list has started and made its store.
+    auto* list = GetComponent<PagedList::UserOrderRecordsListAdapter>(item());
+    while (list && !list->Data()) {
+        co_await NextFrame();
+        list = GetComponent<PagedList::UserOrderRecordsListAdapter>(item());
+    }
+    if (list)
+        list->SetItems(records);
+}
