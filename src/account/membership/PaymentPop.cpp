@@ -33,6 +33,8 @@ void PaymentPop::SetBuyInfo(ProductTypes productTypes, const QString& productNam
 void PaymentPop::Awake()
 {
     priceUnit = GameEntry::GetLocalText(priceUnit);
+    // Until the order and a way to pay it are there, a press could do nothing.
+    PayButton.setInteractable(false);
     PayButton.OnClick(this, [this] { GetCallingByPayeeUuid(); });
     backBtn.OnClick(this, [this] { Close(); });
     GameEntry::Event->Subscribe(this, &PaymentPop::OnPayVerifyStatusComplete);
@@ -91,12 +93,20 @@ void PaymentPop::ShowOrderInfo(const OrderByBuyMemberResponse& reply)
     PriceText.setText(priceUnit + QString::number(reply.data.payAmount));
     PayBPM::orderId = reply.data.orderUuid;
     PayBPM::actualAmount = reply.data.payAmount;
+    PayButton.setInteractable(CanPay());
+}
+
+bool PaymentPop::CanPay() const
+{
+    return _orderByBuyMemberResponse && !_orderByBuyMemberResponse->data.orderUuid.isEmpty() && _paymentMethod
+        && !_paymentMethod->uuid.isEmpty();
 }
 
 void PaymentPop::SelectPaymentMethod(const PaymentMethod& method)
 {
     if (!method.uuid.isEmpty())
         _paymentMethod = method;
+    PayButton.setInteractable(CanPay());
 }
 
 void PaymentPop::selectRow(int index)

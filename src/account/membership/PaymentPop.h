@@ -36,6 +36,7 @@ public:
     void SelectPaymentMethod(const PaymentMethod& method);
     /// The pay button.
     void GetCallingByPayeeUuid();
+    bool CanPay() const;
     Q_INVOKABLE void selectRow(int index);
 
     QVariantList channels() const;
