@@ -3,6 +3,10 @@
 #include "devices/SimulatedWallet.h"
 #include "shell/forms/UIStack.h"
 
+#include "backend/KorvatoWebAPI.h"
+#include "backend/records/CatalogueRecords.h"
+#include "shell/forms/UIFormAssetNames.h"
+
 #include "app/DeploymentFile.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "demo/standin/BackendCommand.h"
@@ -129,6 +133,29 @@ void Demo::AddCommands(ScriptRunner& runner)
     });
     runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
     runner.Add("network", [](const ScriptLine& line) { System().online = line.Choice(1, {"off", "on"}) == 1; });
+    // As a course card would: the course details of the course with that uuid, over the showing pages.
+    runner.Add("course", [&runner](const ScriptLine& line) {
+        struct Answer {
+            bool answered = false;
+            std::optional<CourseToShowInfo> card;
+        };
+        // Shared with the callbacks, which may come after a wait that gave up.
+        const auto answer = std::make_shared<Answer>();
+        KorvatoWebAPI::GetCourseToShowInfoFormCourseUuid(
+            line.Word(1),
+            [answer](const CourseToShowListInfo& reply) {
+                answer->answered = true;
+                if (!reply.data.isEmpty())
+                    answer->card = reply.data.first();
+            },
+            [answer](const ResponseData&) { answer->answered = true; });
+        if (!runner.WaitUntil([answer] { return answer->answered; }) || !answer->card)
+            throw Error("there is no such course");
+        using namespace UIFormAssetNames;
+        if (GameEntry::UIStack->PushAndOpen(GetAssetBundleName(View_CourseDetails), *answer->card) == 0)
+            throw Error("the form cannot be opened");
+        runner.Settle();
+    });
     runner.Add("opened", [&runner](const ScriptLine& line) {
         if (!runner.WaitUntil([&] { return System().lastOpened.toString().contains(line.Word(1)); }))
             throw Error(QString("the system was last handed \"%1\"").arg(System().lastOpened.toString()));

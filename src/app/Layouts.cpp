@@ -7,6 +7,7 @@
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
+#include "shell/pools/KorvatoObjectPool.h"
 #include "shell/startup/StartScreenProcedure.h"
 
 std::vector<Asset> Layouts()
@@ -33,6 +34,9 @@ std::vector<Asset> Layouts()
         {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
         {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
         {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
+        {Form, GetAssetBundleName(View_CourseDetails), "Korvato/Training/details/CourseDetailsPage.qml"},
+        {Form, GetAssetBundleName(View_CourseResolve), "Korvato/Training/resolve/CourseResolvePage.qml"},
+        {Form, View_D01, "Korvato/Training/modes/ModeChoicePage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
@@ -48,6 +52,8 @@ std::vector<Asset> Layouts()
         {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
 
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
+        {Template, FitnessPrefabName::CourseLink, "Korvato/Training/details/CourseLinkRow.qml"},
+        {Template, FitnessPrefabName::DecompositionTeaching, "Korvato/Training/resolve/DecompositionTeachingRow.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "shell/widgets/Reference.h"
+#include "shell/widgets/lists/SmallLists.h"
+
+/// The learners' avatars: a row that, with more than three, turns on by one avatar every 3 s.
+class UserIcons : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    REFERENCE(IconList::KorvatoPagedList, pagedList)
+
+public:
+    static constexpr float TurnSeconds = 3;
+    static constexpr float ScrollSeconds = 1.5f;
+    static constexpr int StillCount = 3;
+
+    void SetIcons(const QStringList& urls);
+    void StartRoate();
+
+    int currentInd = 0;
+
+private:
+    Routine Rotate();
+    /// Where the list's content starts when that item starts at the viewport's start.
+    double ContentXOf(int index) const;
+
+    RoutineHandle m_rotation;
+    RoutineHandle m_scroll;
+};

@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Platform
+import Korvato.Training
+import Korvato.Ui
+
+// How to train the chosen video: a card for each mode that it offers, and help on where to stand and on casting.
+Page {
+    id: page
+
+    title: Texts.local("Choose a mode")
+    actions: [
+        IconButton { objectName: "BestPosition"; iconName: "person-bounding-box"; text: Texts.local("BestPosition") },
+        IconButton { objectName: "ScreencastHelp"; iconName: "cast"; text: Texts.local("ScreencastHelp") }
+    ]
+
+    D01_Form { id: form }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.pageMargin
+        anchors.topMargin: 0
+        spacing: Theme.spaceL
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceXS
+
+            Title {
+                Layout.fillWidth: true
+                field: form.VideoName
+                horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 1
+            }
+            Caption {
+                Layout.fillWidth: true
+                field: form.CourseName
+                horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 1
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spaceL
+
+            Repeater {
+                model: [
+                    { name: "IntoSmart", state: form.SmartMode, icon: "person-video", title: Texts.local("Motion sensing"),
+                      text: Texts.local("The camera follows your moves and scores every one.") },
+                    { name: "IntoNormal", state: form.NomrialBtn, icon: "play-btn", title: Texts.local("Cinema mode"),
+                      text: Texts.local("Just the video, without the camera.") },
+                    { name: "IntoAR", state: form.ARBtn, icon: "person-video3", title: Texts.local("AR coach"),
+                      text: Texts.local("The coach trains beside you in the camera picture.") }
+                ]
+
+                delegate: BaseButton {
+                    id: mode
+
+                    required property var modelData
+
+                    objectName: modelData.name
+                    visible: modelData.state.active
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.maximumWidth: 720
+                    Layout.preferredWidth: 1
+                    text: modelData.title
+                    padding: Theme.spaceL
+
+                    background: Rectangle {
+                        radius: Theme.radiusL
+                        color: mode.down ? Theme.surfaceRaised : Theme.surface
+                        border.color: mode.activeFocus ? Theme.accent : Theme.line
+                        border.width: Theme.hairline
+                    }
+
+                    contentItem: ColumnLayout {
+                        spacing: Theme.spaceM
+
+                        Item { Layout.fillHeight: true }
+
+                        Rectangle {
+                            Layout.alignment: Qt.AlignHCenter
+                            implicitWidth: 2 * Theme.iconL
+                            implicitHeight: 2 * Theme.iconL
+                            radius: width / 2
+                            color: Theme.accentSoft
+
+                            Icon {
+                                anchors.centerIn: parent
+                                name: mode.modelData.icon
+                                color: Theme.accentText
+                                size: Theme.iconL
+                            }
+                        }
+
+                        Heading {
+                            Layout.fillWidth: true
+                            text: mode.modelData.title
+                            horizontalAlignment: Text.AlignHCenter
+                            maximumLineCount: 1
+                        }
+
+                        Caption {
+                            Layout.fillWidth: true
+                            text: mode.modelData.text
+                            horizontalAlignment: Text.AlignHCenter
+                            maximumLineCount: 3
+                        }
+
+                        Item { Layout.fillHeight: true }
+                    }
+                }
+            }
+
+            StatusView {
+                Layout.fillWidth: true
+                visible: !form.SmartMode.active && !form.NomrialBtn.active && !form.ARBtn.active
+                status: LoadState.SuccessNotData
+                emptyIcon: "camera-video-off"
+                emptyText: Texts.local("This video offers no way of training.")
+            }
+        }
+    }
+}
