@@ -7,6 +7,7 @@
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
+#include "shell/pools/KorvatoObjectPool.h"
 #include "shell/startup/StartScreenProcedure.h"
 
 std::vector<Asset> Layouts()
@@ -48,6 +49,8 @@ std::vector<Asset> Layouts()
         {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
 
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
+        {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
+        {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,
