@@ -54,6 +54,8 @@ std::vector<Asset> Layouts()
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
         {Template, FitnessPrefabName::CourseLink, "Korvato/Training/details/CourseLinkRow.qml"},
         {Template, FitnessPrefabName::DecompositionTeaching, "Korvato/Training/resolve/DecompositionTeachingRow.qml"},
+        {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
+        {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,

@@ -4,7 +4,7 @@ import Korvato.Account
 import Korvato.Platform
 import Korvato.Ui
 
-// The course needs a redeem code. The opener sets what the two buttons do.
+// The course needs a redeem code. The opener sets what the three buttons do.
 Dialog {
     id: popup
 
@@ -32,5 +32,12 @@ Dialog {
     DialogText {
         textFormat: Text.StyledText
         text: rules._msgText.text !== "" ? rules._msgText.text : Texts.local("This course opens with a redeem code.")
+    }
+
+    TextButton {
+        Layout.alignment: Qt.AlignHCenter
+        field: popup.button(2)
+        text: Texts.local("Zone activities")
+        onClicked: popup.hide()
     }
 }

@@ -9,6 +9,7 @@ inline const QString SearchLable = QStringLiteral("SearchLable");
 inline const QString SearchLableHistory = QStringLiteral("SearchLableHistory");
 inline const QString FitnessC01Item = QStringLiteral("FitnessC01Item");
 inline const QString CourseToShowItem = QStringLiteral("CourseToShowItem");
+inline const QString CourseToShowItem1 = QStringLiteral("CourseToShowItem1");
 inline const QString FitnessC03LableGroupItem = QStringLiteral("FitnessC03LableGroupItem");
 inline const QString CourseLink = QStringLiteral("CourseLink");
 inline const QString DecompositionTeaching = QStringLiteral("DecompositionTeaching");

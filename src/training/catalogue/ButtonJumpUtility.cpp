@@ -3,6 +3,7 @@
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/records/CourseRecords.h"
+#include "platform/engine/SceneObjects.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIViewForm.h"
 
@@ -12,16 +13,16 @@ void ButtonJumpUtility::GoToCourseDetial(const ButtonMessage& message, QPointer<
 {
     if (message.ButtonName != "CourseToShow")
         return;
+    const CourseToShowItemUI* const card = message.Button ? GetComponent<CourseToShowItemUI>(message.Button) : nullptr;
+    if (!card || !card->CourseToShowInfo())
+        return;
     msgBtn = message;
-    const CourseToShowInfo card =
-        message.Button ? message.Button->property("courseRecord").value<CourseToShowInfo>() : CourseToShowInfo();
+    const CourseToShowInfo record = *card->CourseToShowInfo();
     if (form)
-        form->PushAndOpen(UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::View_CourseDetails), card);
-    KorvatoWebAPI::GetCourseTransInfo(card.courseUuid, [](const CourseDetailsResponseData& reply) {
-        CourseBPM::courseName = reply.data.courseInfo.courseName;
-        CourseBPM::courseId = reply.data.courseInfo.uuid;
-        CourseBPM::courseDifficulty = reply.data.courseInfo.courseDifficulty;
-        CourseBPM::courseTime = reply.data.courseInfo.totalDuration;
+        form->PushAndOpen(UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::View_CourseDetails), record);
+    // The click is told of the card that was pressed, even when another press comes before the reply.
+    KorvatoWebAPI::GetCourseTransInfo(record.courseUuid, [record](const CourseDetailsResponseData& reply) {
+        CourseToShowItemUI::FillCourseBPM(record, reply.data.courseInfo.totalDuration);
         CourseBPM::CourseClick();
     });
 }

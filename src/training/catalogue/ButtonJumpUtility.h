@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/records/CatalogueRecords.h"
+#include "CourseToShowItemUI.h"
 #include "platform/framework/forms/ButtonMessage.h"
 
 #include <QPointer>
@@ -13,10 +13,8 @@ namespace ButtonJumpUtility {
 /// The last course card that was pressed, so that the network-error page can try it again.
 inline ButtonMessage msgBtn;
 
-/// A course card, a button named "CourseToShow" that carries its record as `courseRecord`: the page waits under the
-/// course details of that course.
+/// A course card, a button named "CourseToShow" that carries `CourseToShowItemUI`: the page waits under the course
+/// details of its course. Any other button, or a card with no course yet, does nothing.
 void GoToCourseDetial(const ButtonMessage& message, QPointer<UIViewForm> form);
 
 } // namespace ButtonJumpUtility
-
-Q_DECLARE_METATYPE(CourseToShowInfo)

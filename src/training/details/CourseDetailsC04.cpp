@@ -24,6 +24,7 @@
 #include "shell/web/H5UIView.h"
 #include "shell/widgets/text/TextSL.h"
 #include "training/catalogue/ButtonJumpUtility.h"
+#include "training/catalogue/CourseToShowItemUI.h"
 #include "training/video/VideoManager.h"
 #include "training/widgets/CourseVideoUtils.h"
 
@@ -265,8 +266,9 @@ void CourseDetailsC04::AddCourseShowUI(const CourseToShowListInfo& list)
         return;
     pool->UnSpawnAllChild(RecommendTemplate, courseRecommendParent);
     for (const CourseToShowInfo& course : list.data) {
-        if (QQuickItem* const card = pool->Spawn(RecommendTemplate, courseRecommendParent))
-            card->setProperty("courseRecord", QVariant::fromValue(course));
+        QQuickItem* const object = pool->Spawn(RecommendTemplate, courseRecommendParent);
+        if (CourseToShowItemUI* const card = object ? GetComponent<CourseToShowItemUI>(object) : nullptr)
+            card->SetCourseToShowInfo(course);
     }
     Recommended.setActive(!list.data.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "backend/records/CatalogueRecords.h"
 #include "backend/records/CourseRecords.h"
 #include "shell/forms/UIViewForm.h"
+#include "shell/pools/KorvatoObjectPool.h"
 #include "shell/widgets/Reference.h"
 
 class VideoEvent;
@@ -40,7 +41,7 @@ class CourseDetailsC04 : public UIViewForm {
     UI_FIELD(ObjectState, Recommended)
 
 public:
-    static inline const QString RecommendTemplate = "CourseToShowItem1";
+    static inline const QString RecommendTemplate = FitnessPrefabName::CourseToShowItem1;
 
     /// The video at the index node in the course node; none when either is missing or the index is outside.
     static std::optional<TKorvatoVideo> GetSelectedVideoInfo();

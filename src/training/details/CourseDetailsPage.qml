@@ -294,12 +294,15 @@ Page {
 
             Heading { text: Texts.local("You may also like") }
 
-            ColumnLayout {
+            // Two cards side by side.
+            Grid {
                 id: recommended
 
                 objectName: "Recommended"
                 Layout.fillWidth: true
-                spacing: Theme.spaceM
+                columns: 2
+                columnSpacing: Math.max(0, width - 2 * 480)
+                rowSpacing: Theme.spaceM
             }
         }
     }

@@ -74,9 +74,11 @@ Pressable {
             text: Texts.local("Ranking")
         }
 
-        TextButton {
+        IconButton {
             field: section.ExplainBtn
+            size: Theme.controlHeight
             iconName: "mortarboard"
+            iconColor: Theme.accentText
             text: Texts.local("Teaching")
         }
     }
