@@ -306,6 +306,8 @@ int main(int argc, char** argv)
                 video["urls"] = QJsonObject{{"url1280", base + "-1280.mp4"}, {"url854", base + "-854.mp4"}};
                 video["reference"] = routine.uuid + "-reference.json";
                 video["videoCoverFileUrl"] = course["coverFileUrl"];
+                // The preview on the course details.
+                video["videoFileUrl"] = base + "-854.mp4";
                 if (!video.contains("videoType"))
                     video["videoType"] = "01";
                 const QJsonObject teaching{{"title", routine.name},
@@ -313,7 +315,8 @@ int main(int argc, char** argv)
                                            {"startTime", Clock(routine.segments.value(0).first)},
                                            {"endTime", Clock(routine.segments.value(0).first + TeachingSeconds / 2)},
                                            {"sortNo", 1},
-                                           {"fileUrl", base + "-teaching.mp4"}};
+                                           {"fileUrl", base + "-teaching.mp4"},
+                                           {"coverUrl", course["coverFileUrl"]}};
                 video["videoResolveTeachingList"] = QJsonArray{teaching};
                 videos << video;
             }

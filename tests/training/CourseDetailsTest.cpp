@@ -13,6 +13,7 @@
 #include "tests/support/TestBackend.h"
 #include "training/details/CourseDetailsC04.h"
 #include "training/modes/D01_Form.h"
+#include "training/video/VideoManager.h"
 #include "training/widgets/CourseVideoUtils.h"
 
 #include <QJsonArray>
@@ -100,6 +101,11 @@ TEST_F(CourseDetails, ShowsAFreeCourseAndItsStartLeadsToTheModeChoice)
     EXPECT_EQ(page->uiButtonStyle->ButtonText.text(), "Start training" + QString(QChar(0x3000)) + "Quick st...");
     EXPECT_EQ(page->uiButtonStyle->ButtonBg(), "type1");
     EXPECT_EQ(page->_authorityInfo->type, 0);
+
+    // The preview plays the section from its start.
+    emit page->PlayBtn.clicked();
+    EXPECT_TRUE(StepUntil([&] { return GameEntry::Video->isPlaying() && page->PauseBtn.active(); }));
+    EXPECT_FALSE(page->PlayBtn.active());
 
     Click("StartCourse");
     Frames();

@@ -332,7 +332,13 @@ void CourseDetailsC04::PlayVideo()
 {
     if (!CourseDetailsInfo)
         return;
-    OpenSelectedVideo(true);
+    // The selected section is open already, standing, whenever the page shows: it plays from its start.
+    if (GameEntry::Video->GetMediaPlayer()->IsOpen()) {
+        GameEntry::Video->setTime(0);
+        GameEntry::Video->PlayVideo();
+    } else {
+        OpenSelectedVideo(true);
+    }
     NeverSleep();
 }
 

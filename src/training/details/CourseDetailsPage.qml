@@ -59,7 +59,11 @@ Page {
             AutoAddMediaPlayerToUI {}
         }
 
-        TapHandler { onTapped: controls.click() }
+        // A click beside the controls shows or hides them.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: controls.click()
+        }
 
         Item {
             id: controlPanel
@@ -76,7 +80,6 @@ Page {
 
             IconButton {
                 anchors.centerIn: parent
-                objectName: "PlayVideo"
                 field: form.PlayBtn
                 size: 184
                 color: Theme.accent
