@@ -78,8 +78,10 @@ Page {
                 opacity: 0.35
             }
 
+            // Its message resumes, its field plays the section from its start.
             IconButton {
                 anchors.centerIn: parent
+                objectName: "PlayVideo"
                 field: form.PlayBtn
                 size: 184
                 color: Theme.accent
@@ -200,21 +202,34 @@ Page {
             }
 
             // The description, fitted to three lines; a tap shows the whole introduction.
-            BaseButton {
+            Item {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spaceXS
-                objectName: "H5"
-                text: Texts.local("Course Introduction")
+                implicitHeight: description.height
 
-                contentItem: Body {
+                Body {
                     id: description
 
+                    width: parent.width
                     height: 3 * font.pixelSize * 1.3
                     field: form.CourseDetails
                     color: Theme.textSecondary
                     lineHeight: 1.3
                     maximumLineCount: 3
                     elide: Text.ElideNone
+                }
+
+                BaseButton {
+                    id: more
+
+                    anchors.fill: parent
+                    objectName: "H5"
+                    text: Texts.local("Course Introduction")
+
+                    background: Rectangle {
+                        radius: Theme.radiusS
+                        color: more.down ? Theme.pressed : Theme.clear
+                    }
                 }
             }
         }
