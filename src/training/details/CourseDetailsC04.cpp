@@ -121,6 +121,7 @@ void CourseDetailsC04::ClearUIInfo()
     DetailsState.setStatus(LoadState::Loading);
     if (secitionGroup)
         secitionGroup->CreateItem({});
+    Learners.setActive(false);
     if (userIcons)
         userIcons->SetIcons({});
     if (uiButtonStyle) {
@@ -201,6 +202,7 @@ void CourseDetailsC04::ReceiveData(const CourseDetailsResponseData& reply)
     SetInfo(reply.data.courseInfo);
     if (secitionGroup)
         secitionGroup->CreateItem(reply.data.videoList);
+    Learners.setActive(!reply.data.userAvatarUrlList.isEmpty());
     if (userIcons)
         userIcons->SetIcons(reply.data.userAvatarUrlList);
     // The layouts follow their content by themselves.

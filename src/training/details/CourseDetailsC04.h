@@ -39,6 +39,7 @@ class CourseDetailsC04 : public UIViewForm {
     /// Loading until the details arrive; failed when they cannot be had.
     UI_FIELD(LoadState, DetailsState)
     UI_FIELD(ObjectState, Recommended)
+    UI_FIELD(ObjectState, Learners)
 
 public:
     static inline const QString RecommendTemplate = FitnessPrefabName::CourseToShowItem1;

@@ -205,7 +205,8 @@ Page {
             Item {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spaceXS
-                implicitHeight: description.height
+                // As high as the lines that the fitted text takes.
+                implicitHeight: Math.min(description.height, description.contentHeight)
 
                 Body {
                     id: description
@@ -279,7 +280,7 @@ Page {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: Theme.spaceS
-            visible: avatarList.count > 0
+            visible: form.Learners.active
 
             Heading { text: Texts.local("Training with you") }
 

@@ -5,8 +5,20 @@
 
 void UserIcons::SetIcons(const QStringList& urls)
 {
-    if (!pagedList)
-        return;
+    if (pagedList && pagedList->IsInitialized())
+        Show(urls);
+    else
+        m_waiting = urls;
+}
+
+void UserIcons::Update()
+{
+    if (m_waiting && pagedList && pagedList->IsInitialized())
+        Show(*std::exchange(m_waiting, std::nullopt));
+}
+
+void UserIcons::Show(const QStringList& urls)
+{
     QVariantList items;
     for (const QString& url : urls)
         items << url;

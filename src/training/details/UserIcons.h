@@ -15,16 +15,22 @@ public:
     static constexpr float ScrollSeconds = 1.5f;
     static constexpr int StillCount = 3;
 
+    /// A list that has not started yet gets them once it has.
     void SetIcons(const QStringList& urls);
     void StartRoate();
 
     int currentInd = 0;
 
+protected:
+    void Update() override;
+
 private:
+    void Show(const QStringList& urls);
     Routine Rotate();
     /// Where the list's content starts when that item starts at the viewport's start.
     double ContentXOf(int index) const;
 
+    std::optional<QStringList> m_waiting;
     RoutineHandle m_rotation;
     RoutineHandle m_scroll;
 };
