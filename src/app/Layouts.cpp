@@ -4,6 +4,7 @@
 #include "account/login/PopUpdataVer.h"
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
+#include "account/membership/SubscriptionPages.h"
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -46,11 +47,16 @@ std::vector<Asset> Layouts()
         {Popup, MemberNumberPop_Call::PopupName, "Korvato/Account/membership/CastPermissionPopup.qml"},
         {Popup, RedemptionCodePop::PopupName, "Korvato/Account/membership/RedemptionCodePopup.qml"},
         {Popup, BuyMemberPop::PopupName, "Korvato/Account/membership/BuyMemberPopup.qml"},
+        {Popup, "UIPopup_Info", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Error", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
         {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
 
+        {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
         {Template, FitnessPrefabName::CourseLink, "Korvato/Training/details/CourseLinkRow.qml"},
         {Template, FitnessPrefabName::DecompositionTeaching, "Korvato/Training/resolve/DecompositionTeachingRow.qml"},
