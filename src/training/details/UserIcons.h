@@ -1,8 +1,16 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/framework/forms/PageState.h"
 #include "shell/widgets/Reference.h"
 #include "shell/widgets/lists/SmallLists.h"
+
+/// One avatar of the learners' row: the picture that the list puts into its "icon".
+class LearnerIcon : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    UI_FIELD(ImageState, picture)
+};
 
 /// The learners' avatars: a row that, with more than three, turns on by one avatar every 3 s.
 class UserIcons : public Behaviour {
