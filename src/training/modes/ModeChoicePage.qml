@@ -42,83 +42,93 @@ Page {
             }
         }
 
-        RowLayout {
+        // The cards of the modes on offer, side by side in the middle.
+        Item {
+            id: modeArea
+
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.spaceL
 
-            Repeater {
-                model: [
-                    { name: "IntoSmart", state: form.SmartMode, icon: "person-video", title: Texts.local("Motion sensing"),
-                      text: Texts.local("The camera follows your moves and scores every one.") },
-                    { name: "IntoNormal", state: form.NomrialBtn, icon: "play-btn", title: Texts.local("Cinema mode"),
-                      text: Texts.local("Just the video, without the camera.") },
-                    { name: "IntoAR", state: form.ARBtn, icon: "person-video3", title: Texts.local("AR coach"),
-                      text: Texts.local("The coach trains beside you in the camera picture.") }
-                ]
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: parent.height
+                spacing: Theme.spaceL
 
-                delegate: BaseButton {
-                    id: mode
+                Repeater {
+                    model: [
+                        { name: "IntoSmart", state: form.SmartMode, icon: "person-video", title: Texts.local("Motion sensing"),
+                          text: Texts.local("The camera follows your moves and scores every one.") },
+                        { name: "IntoNormal", state: form.NomrialBtn, icon: "play-btn", title: Texts.local("Cinema mode"),
+                          text: Texts.local("Just the video, without the camera.") },
+                        { name: "IntoAR", state: form.ARBtn, icon: "person-video3", title: Texts.local("AR coach"),
+                          text: Texts.local("The coach trains beside you in the camera picture.") }
+                    ]
 
-                    required property var modelData
+                    delegate: BaseButton {
+                        id: mode
 
-                    objectName: modelData.name
-                    visible: modelData.state.active
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.maximumWidth: 720
-                    Layout.preferredWidth: 1
-                    text: modelData.title
-                    padding: Theme.spaceL
+                        required property var modelData
 
-                    background: Rectangle {
-                        radius: Theme.radiusL
-                        color: mode.down ? Theme.surfaceRaised : Theme.surface
-                        border.color: mode.activeFocus ? Theme.accent : Theme.line
-                        border.width: Theme.hairline
-                    }
+                        objectName: modelData.name
+                        visible: modelData.state.active
+                        width: (modeArea.width - 2 * Theme.spaceL) / 3
+                        height: modeArea.height
+                        text: modelData.title
+                        padding: Theme.spaceL
 
-                    contentItem: ColumnLayout {
-                        spacing: Theme.spaceM
+                        background: Rectangle {
+                            radius: Theme.radiusL
+                            color: mode.down ? Theme.surfaceRaised : Theme.surface
+                            border.color: mode.activeFocus ? Theme.accent : Theme.line
+                            border.width: Theme.hairline
+                        }
 
-                        Item { Layout.fillHeight: true }
+                        contentItem: ColumnLayout {
+                            spacing: Theme.spaceM
 
-                        Rectangle {
-                            Layout.alignment: Qt.AlignHCenter
-                            implicitWidth: 2 * Theme.iconL
-                            implicitHeight: 2 * Theme.iconL
-                            radius: width / 2
-                            color: Theme.accentSoft
+                            Item { Layout.fillHeight: true }
 
-                            Icon {
-                                anchors.centerIn: parent
-                                name: mode.modelData.icon
-                                color: Theme.accentText
-                                size: Theme.iconL
+                            Rectangle {
+                                Layout.alignment: Qt.AlignHCenter
+                                implicitWidth: 2 * Theme.iconL
+                                implicitHeight: 2 * Theme.iconL
+                                radius: width / 2
+                                color: Theme.accentSoft
+
+                                Icon {
+                                    anchors.centerIn: parent
+                                    name: mode.modelData.icon
+                                    color: Theme.accentText
+                                    size: Theme.iconL
+                                }
                             }
-                        }
 
-                        Heading {
-                            Layout.fillWidth: true
-                            text: mode.modelData.title
-                            horizontalAlignment: Text.AlignHCenter
-                            maximumLineCount: 1
-                        }
+                            Heading {
+                                Layout.fillWidth: true
+                                text: mode.modelData.title
+                                horizontalAlignment: Text.AlignHCenter
+                                maximumLineCount: 1
+                            }
 
-                        Caption {
-                            Layout.fillWidth: true
-                            text: mode.modelData.text
-                            horizontalAlignment: Text.AlignHCenter
-                            maximumLineCount: 3
-                        }
+                            Caption {
+                                Layout.fillWidth: true
+                                // Two lines for every card, so that the cards line up.
+                                Layout.preferredHeight: 2 * fontInfo.pixelSize * 1.4
+                                text: mode.modelData.text
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignTop
+                                maximumLineCount: 2
+                            }
 
-                        Item { Layout.fillHeight: true }
+                            Item { Layout.fillHeight: true }
+                        }
                     }
                 }
             }
 
             StatusView {
-                Layout.fillWidth: true
+                anchors.centerIn: parent
+                width: parent.width
                 visible: !form.SmartMode.active && !form.NomrialBtn.active && !form.ARBtn.active
                 status: LoadState.SuccessNotData
                 emptyIcon: "camera-video-off"
