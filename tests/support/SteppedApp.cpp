@@ -60,7 +60,8 @@ void SteppedApp::AddLayout(AssetKind kind, const QString& name, const QString& q
 {
     const QString path = m_layouts.filePath(QString("%1/Layout.qml").arg(++m_layoutCount));
     QString text = "import QtQuick\n";
-    for (const char* module : {"Platform", "Ui", "Shell", "Motion", "Backend", "Device", "Account", "App", "Test"})
+    for (const char* module :
+         {"Platform", "Ui", "Shell", "Motion", "Backend", "Device", "Account", "Training", "App", "Test"})
         text += QString("import Korvato.%1\n").arg(module);
     WriteFile(path, (text + qml).toUtf8());
     Assets::Instance().Add({{kind, name, path}});
