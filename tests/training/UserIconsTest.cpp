@@ -2,6 +2,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "tests/support/SteppedApp.h"
+#include "training/details/FadingPanels.h"
 
 namespace {
 
@@ -74,6 +75,36 @@ TEST_F(LearnerAvatars, ThreeOrFewerStandStillAndANewListStartsAgainFromTheFirst)
     const double standing = After(0);
     EXPECT_EQ(After(7), standing);
     EXPECT_EQ(icons->currentInd, 0);
+}
+
+class FadingPanels : public SteppedApp {};
+
+TEST_F(FadingPanels, HideTheirContentOnceFadedOutAndShowItAgainOnTheNextClick)
+{
+    LoadSceneWith("Item { objectName: 'panel'; Item { id: inner; objectName: 'content' }"
+                  "  ShowHidePanel { content: inner } }");
+    QQuickItem* const panel = SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("panel");
+    QQuickItem* const content = panel->findChild<QQuickItem*>("content");
+    auto* const fading = GetComponent<ShowHidePanel>(panel);
+    ASSERT_TRUE(fading && fading->IsShow);
+
+    fading->click();
+    EXPECT_FALSE(fading->IsShow);
+    Advance(0.2f);
+    EXPECT_GT(content->opacity(), 0);
+    EXPECT_LT(content->opacity(), 1);
+    EXPECT_TRUE(content->isVisible());
+    Advance(0.3f);
+    EXPECT_EQ(content->opacity(), 0);
+    EXPECT_FALSE(content->isVisible());
+
+    fading->click();
+    EXPECT_TRUE(fading->IsShow);
+    EXPECT_TRUE(content->isVisible());
+    Advance(0.5f);
+    EXPECT_EQ(content->opacity(), 1);
+    // The panel itself stays, to be clicked again.
+    EXPECT_TRUE(panel->isVisible());
 }
 
 } // namespace

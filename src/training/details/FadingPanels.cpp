@@ -31,12 +31,18 @@ void ShowHidePanel::FadeTo(float opacity, bool hideAtEnd)
     if (!target)
         return;
     m_fade.Stop();
-    m_fade = StartCoroutine([](QPointer<QQuickItem> target, float to, bool hideAtEnd) -> Routine {
-        co_await Tween<float>(float(target->opacity()), to, Duration, [target](const float& value) {
-            if (target)
-                target->setOpacity(value);
-        });
-        if (hideAtEnd && target)
-            target->setVisible(false);
-    }(target, opacity, hideAtEnd));
+    m_fade = StartCoroutine(Fade(target, opacity, hideAtEnd));
+}
+
+Routine ShowHidePanel::Fade(QPointer<QQuickItem> target, float to, bool hideAtEnd)
+{
+    // Named: GCC 12 would destroy a temporary of the co_await expression twice.
+    std::function<void(const float&)> apply = [target](const float& value) {
+        if (target)
+            target->setOpacity(value);
+    };
+    Routine fade = Tween<float>(float(target->opacity()), to, Duration, std::move(apply));
+    co_await fade;
+    if (hideAtEnd && target)
+        target->setVisible(false);
 }

@@ -31,6 +31,7 @@ protected:
 
 private:
     void FadeTo(float opacity, bool hideAtEnd);
+    static Routine Fade(QPointer<QQuickItem> target, float to, bool hideAtEnd);
 
     RoutineHandle m_fade;
 };
