@@ -65,46 +65,52 @@ Page {
             onClicked: controls.click()
         }
 
+        // Nothing to play until the details are in.
         Item {
-            id: controlPanel
-
             anchors.fill: parent
+            visible: form.DetailsState.status === LoadState.Success
 
-            VideoControlPanel { id: controls }
+            Item {
+                id: controlPanel
 
-            Rectangle {
                 anchors.fill: parent
-                color: Theme.scrim
-                opacity: 0.35
-            }
 
-            // Its message resumes, its field plays the section from its start.
-            IconButton {
-                anchors.centerIn: parent
-                objectName: "PlayVideo"
-                field: form.PlayBtn
-                size: 184
-                color: Theme.accent
-                iconName: "play-fill"
-                text: Texts.local("Play")
-            }
+                VideoControlPanel { id: controls }
 
-            IconButton {
-                anchors.centerIn: parent
-                field: form.PauseBtn
-                size: 184
-                color: Theme.scrim
-                iconName: "pause-fill"
-                text: Texts.local("Pause")
-            }
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.scrim
+                    opacity: 0.35
+                }
 
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width * progress.value
-                height: Theme.stroke * 2
-                color: Theme.accent
+                // Its message resumes, its field plays the section from its start.
+                IconButton {
+                    anchors.centerIn: parent
+                    objectName: "PlayVideo"
+                    field: form.PlayBtn
+                    size: 184
+                    color: Theme.accent
+                    iconName: "play-fill"
+                    text: Texts.local("Play")
+                }
 
-                VideoTimeSlider { id: progress }
+                IconButton {
+                    anchors.centerIn: parent
+                    field: form.PauseBtn
+                    size: 184
+                    color: Theme.scrim
+                    iconName: "pause-fill"
+                    text: Texts.local("Pause")
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width * progress.value
+                    height: Theme.stroke * 2
+                    color: Theme.accent
+
+                    VideoTimeSlider { id: progress }
+                }
             }
         }
     }
@@ -355,6 +361,8 @@ Page {
 
                 objectName: "StartCourse"
                 Layout.fillWidth: true
+                // Inert without the course; a failure leaves it so.
+                enabled: form.DetailsState.status === LoadState.Success
                 text: startStyle.ButtonText.text !== "" ? startStyle.ButtonText.text : Texts.local("Start training")
                 busy: startStyle.ButtonBg === "" && form.DetailsState.status === LoadState.Loading
                 color: startStyle.ButtonBg === "type3" || startStyle.ButtonBg === "type4" ? Theme.member
