@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Templates as T
+import Korvato.Platform
+import Korvato.Shell
+import Korvato.Training
+import Korvato.Ui
+
+// The course cards of a list page in a grid that builds rows only for what is on screen. The page's own controls
+// (`above`) scroll above the cards, and the list's loading, empty and failed states show below them. Dragging to the end
+// tells `dragEnd`.
+GridView {
+    id: grid
+
+    property Item above
+    property LoadState loadState
+    property ButtonState retry
+    property string emptyText: Texts.local("No courses found")
+    property alias dragEnd: edge
+    readonly property int columns: Math.max(2, Math.floor((width - 2 * Theme.pageMargin + Theme.spaceM)
+                                                          / (480 + Theme.spaceM)))
+    readonly property int cardWidth: cellWidth - Theme.spaceM
+
+    objectName: "CourseCards"
+    clip: true
+    leftMargin: Theme.pageMargin
+    // Each cell holds its card and the gap after it, so the last gap stands in the right margin.
+    rightMargin: Theme.pageMargin - Theme.spaceM
+    cellWidth: Math.floor((width - 2 * Theme.pageMargin + Theme.spaceM) / columns)
+    // The cover is 16 by 9; below it the name and a line of details.
+    cellHeight: Math.round(cardWidth * 9 / 16) + 150
+    cacheBuffer: cellHeight
+    Accessible.role: Accessible.List
+
+    T.ScrollIndicator.vertical: ScrollIndicator {}
+
+    KorvatoPagedListAdapter {
+        rowTemplate: Component {
+            CourseToShowItem { implicitWidth: grid.cardWidth }
+        }
+    }
+    DragEnd { id: edge }
+
+    header: Item {
+        property real before: 0
+
+        width: grid.width - grid.leftMargin - grid.rightMargin - Theme.spaceM
+        height: grid.above ? grid.above.implicitHeight : 0
+        Component.onCompleted: {
+            if (grid.above)
+                grid.above.parent = this
+        }
+        // Content that arrives later grows the header upwards: a list still at its top stays there.
+        onHeightChanged: {
+            if (grid.contentY - grid.originY <= height - before + 1)
+                grid.positionViewAtBeginning()
+            before = height
+        }
+    }
+
+    footer: Item {
+        width: grid.width - grid.leftMargin - grid.rightMargin - Theme.spaceM
+        height: (states.visible ? states.implicitHeight : 0) + Theme.spaceXL
+
+        StatusView {
+            id: states
+
+            width: parent.width
+            field: grid.loadState
+            retryField: grid.retry
+            emptyIcon: "search"
+            emptyText: grid.emptyText
+        }
+    }
+}
