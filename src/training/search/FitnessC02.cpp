@@ -36,6 +36,7 @@ void FitnessC02::OnInit(const OpenRequest& request)
     UIViewForm::OnInit(request);
     _placeholder.setText(GameEntry::GetLocalText("Search courses, coaches, moves"));
     KorvatoExtension::AddFilterSymbol(&_inputField);
+    _historyRow.setActive(false); // until the user's searches have come
     InitSearchHistory();
     _searchButton.OnClick(this, [this] {
         const QString text = _inputField.text();

@@ -33,7 +33,7 @@ Page {
         anchors.fill: parent
         above: gap
         loadState: form._listState
-        retry: form.RetrySearch
+        retry: form.RetrySearch.active ? form.RetrySearch : null
         Accessible.name: form._title.text
     }
 }

@@ -63,7 +63,10 @@ void ShowSearchCourseUI::OnOpen(const OpenRequest& request)
     SetFormWebState(LoadState::None);
     if (_courseToShowInfoScrollRect)
         QMetaObject::invokeMethod(_courseToShowInfoScrollRect, "positionViewAtBeginning");
-    if (const SearchUIMessage* const message = std::any_cast<SearchUIMessage>(&request)) {
+    const SearchUIMessage* const message = std::any_cast<SearchUIMessage>(&request);
+    // Trying again helps a list that could not be had, not a request for no list.
+    RetrySearch.setActive(message != nullptr);
+    if (message) {
         SetSearchData(*message);
         return;
     }
