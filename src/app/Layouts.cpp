@@ -35,6 +35,10 @@ std::vector<Asset> Layouts()
         {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
         {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
         {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
+        {Form, GetAssetBundleName(View_FitnessHome), "Korvato/Training/catalogue/FitnessHomePage.qml"},
+        {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
+        {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
+        {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
@@ -57,6 +61,10 @@ std::vector<Asset> Layouts()
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
         {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
+        {Template, FitnessPrefabName::FitnessC01Item, "Korvato/Training/catalogue/GroupTile.qml"},
+        {Template, FitnessPrefabName::FitnessC03LableGroupItem, "Korvato/Training/catalogue/LabelRow.qml"},
+        {Template, FitnessPrefabName::SearchLable, "Korvato/Training/catalogue/LabelChip.qml"},
+        {Template, FitnessPrefabName::SearchLableHistory, "Korvato/Training/search/WordChip.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,
