@@ -3,6 +3,7 @@
 #include "ItemFinder.h"
 #include "ScriptRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/forms/UIStack.h"
 
@@ -136,6 +137,18 @@ void OpenForm(ScriptRunner& runner, const ScriptLine& line)
     runner.Settle();
 }
 
+/// Turns the device, as a page that changes the orientation would.
+void Turn(ScriptRunner& runner, const ScriptLine& line)
+{
+    if (line.Word(1) == "landscape")
+        GameEntry::UI->RotateScreen(ScreenOrientation::LandscapeLeft);
+    else if (line.Word(1) == "portrait")
+        GameEntry::UI->VerticalScreen();
+    else
+        throw Error("turn takes landscape or portrait");
+    runner.Settle();
+}
+
 } // namespace
 
 void AddInterfaceCommands(ScriptRunner& runner)
@@ -165,6 +178,7 @@ void AddInterfaceCommands(ScriptRunner& runner)
     add("sleep", [](auto& runner, auto& line) { Sleep(runner, line.Number(1)); });
     add("scene", ChangeScene);
     add("open", OpenForm);
+    add("turn", Turn);
     add("popup", [](auto& runner, auto& line) {
         if (!UIPopup::ShowPopup(line.Word(1)))
             throw Error("there is no such pop-up");
