@@ -1,0 +1,81 @@
+#include "Layouts.h"
+
+#include "App.h"
+#include "account/login/PopUpdataVer.h"
+#include "account/membership/CourseRightsPops.h"
+#include "account/membership/PaymentPop.h"
+#include "account/membership/SubscriptionPages.h"
+#include "account/tools/Tool.h"
+#include "platform/devices/WebView.h"
+#include "shell/forms/UIFormAssetNames.h"
+#include "shell/pools/KorvatoObjectPool.h"
+#include "shell/startup/StartScreenProcedure.h"
+
+std::vector<Asset> Layouts()
+{
+    using enum AssetKind;
+    using namespace UIFormAssetNames;
+    return {
+        {Scene, App::StartScene, "Korvato/App/scenes/StartScene.qml"},
+        {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
+        {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
+
+        {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
+        {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Backend/login/NetworkAnomalies.qml"},
+        {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
+        {Form, View_Login, "Korvato/Account/login/LoginPage.qml"},
+        {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
+        {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
+        {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
+        {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
+        {Form, UIView_E01_1_Payment, "Korvato/Account/membership/AutoRenewalPage.qml"},
+        {Form, UIView_E01_2_Sub_Manage, "Korvato/Account/membership/SubscriptionsPage.qml"},
+        {Form, UIView_E03_Coupon, "Korvato/Account/coupons/CouponsPage.qml"},
+        {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
+        {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
+        {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
+        {Form, GetAssetBundleName(View_CourseDetails), "Korvato/Training/details/CourseDetailsPage.qml"},
+        {Form, GetAssetBundleName(View_CourseResolve), "Korvato/Training/resolve/CourseResolvePage.qml"},
+        {Form, View_D01, "Korvato/Training/modes/ModeChoicePage.qml"},
+        {Form, GetAssetBundleName(View_FitnessHome), "Korvato/Training/catalogue/FitnessHomePage.qml"},
+        {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
+        {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
+        {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
+
+        {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
+        {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
+        {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
+        {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
+        {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
+        {Popup, MemberNumberPop_Call::PopupName, "Korvato/Account/membership/CastPermissionPopup.qml"},
+        {Popup, RedemptionCodePop::PopupName, "Korvato/Account/membership/RedemptionCodePopup.qml"},
+        {Popup, BuyMemberPop::PopupName, "Korvato/Account/membership/BuyMemberPopup.qml"},
+        {Popup, "UIPopup_Info", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Error", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
+        {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
+        {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
+        {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
+        {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
+
+        {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
+        {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
+        {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
+        {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
+        {Template, FitnessPrefabName::CourseLink, "Korvato/Training/details/CourseLinkRow.qml"},
+        {Template, FitnessPrefabName::DecompositionTeaching, "Korvato/Training/resolve/DecompositionTeachingRow.qml"},
+        {Template, FitnessPrefabName::FitnessC01Item, "Korvato/Training/catalogue/GroupTile.qml"},
+        {Template, FitnessPrefabName::FitnessC03LableGroupItem, "Korvato/Training/catalogue/LabelRow.qml"},
+        {Template, FitnessPrefabName::SearchLable, "Korvato/Training/catalogue/LabelChip.qml"},
+        {Template, FitnessPrefabName::SearchLableHistory, "Korvato/Training/search/WordChip.qml"},
+
+        {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
+        {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,
+         "Korvato/Shell/startup/StartScreen3.png"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("egg"), "Korvato/Account/tools/food/egg.svg"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("ham"), "Korvato/Account/tools/food/ham.svg"},
+    };
+}
