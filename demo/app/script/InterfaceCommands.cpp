@@ -3,6 +3,7 @@
 #include "ItemFinder.h"
 #include "ScriptRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/forms/UIStack.h"
 
@@ -163,6 +164,13 @@ void AddInterfaceCommands(ScriptRunner& runner)
     });
     add("shot", Shoot);
     add("sleep", [](auto& runner, auto& line) { Sleep(runner, line.Number(1)); });
+    add("turn", [](auto& runner, auto& line) {
+        if (line.Choice(1, {"portrait", "landscape"}) == 1)
+            GameEntry::UI->HorizontalScreen();
+        else
+            GameEntry::UI->VerticalScreen();
+        runner.Settle();
+    });
     add("scene", ChangeScene);
     add("open", OpenForm);
     add("popup", [](auto& runner, auto& line) {
