@@ -2,6 +2,7 @@
 #include "backend/login/LoginCtrl.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/devices/SystemServices.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
@@ -463,3 +464,66 @@ TEST_F(Carousel, ATappedBannerGoesToItsOwnerAndToAnalytics)
 }
 
 } // namespace
+
+TEST_F(Carousel, TheSimplerCarouselsLoadBannersAndDotsAndKeepNoneOfAFailedLoad)
+{
+    AddLayout(AssetKind::Template, "Carousels", R"(import Korvato.Training
+        Item {
+            width: 750
+            height: 300
+            HomePageCarouselListCtrl {
+                insObject: Component { BannerItem {} }
+                bannerParent: banners
+                carouselBar: bar
+            }
+            PictureCarouselNew {
+                carouselPoint: Component { Rectangle { visible: false } }
+                pointParent: points
+            }
+            Row { id: banners }
+            Row {
+                id: dots
+                PictureCarouselBar {
+                    id: bar
+                    insPoint: Component { Rectangle {} }
+                    insParent: dots
+                }
+            }
+            Row { id: points }
+        })");
+    QQuickItem* const carousels =
+        Assets::Instance().Instantiate(AssetKind::Template, "Carousels", SceneManager::Instance().ActiveRoot());
+    ASSERT_TRUE(carousels);
+    auto* const list = GetComponent<HomePageCarouselListCtrl>(carousels);
+    auto* const dots = GetComponent<PictureCarouselNew>(carousels);
+    ASSERT_TRUE(list && dots);
+
+    QList<int> tapped;
+    list->picAction = [&](RotationDatas* banner) { tapped << banner->rotationData().picId; };
+    list->RefrshPic(HomePageEntry::BannerType);
+    ASSERT_TRUE(StepUntil([&] { return list->photos.size() == 3; }));
+    EXPECT_EQ(list->carouselBar->pictureCarouselPoints.size(), 3u);
+    emit GetComponent<RotationDatas>(list->photos[2])->button.clicked();
+    EXPECT_EQ(tapped, QList<int>{3});
+
+    backend.FailWithStatus("rotation/list", 500);
+    list->RefrshPic(HomePageEntry::BannerType);
+    ASSERT_TRUE(StepUntil([&] { return !backend.Requests("rotation/list").isEmpty(); }));
+    Pass(200);
+    EXPECT_TRUE(list->photos.empty());
+    EXPECT_TRUE(list->carouselBar->pictureCarouselPoints.empty());
+
+    // Dots alone: made shown, one of them selected, and a selection beyond them changes nothing.
+    dots->InsCarousePoint(3);
+    ASSERT_EQ(dots->carouselPointsRectTransform.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(dots->carouselPointsRectTransform, [](auto& dot) { return dot->isVisible(); }));
+    dots->SelectPoint(1);
+    EXPECT_EQ(dots->carouselPointsRectTransform[1]->size(), PictureCarouselNew::PointSelectSize);
+    EXPECT_EQ(dots->carouselPointsRectTransform[0]->size(), PictureCarouselNew::PointNormalSize);
+    dots->SelectPoint(3);
+    EXPECT_EQ(dots->carouselPointsRectTransform[1]->size(), PictureCarouselNew::PointSelectSize);
+    dots->InsCarousePoint(2);
+    Frames();
+    EXPECT_EQ(dots->carouselPointsRectTransform.size(), 2u);
+    EXPECT_EQ(dots->pointParent->childItems().size(), 2);
+}
