@@ -226,6 +226,19 @@ TEST_F(Home, AFailedAreaListHidesTheLoadingPopUpAndOffersToTryAgain)
     EXPECT_EQ(Blocks<HomePageCourseModulesData>(home).size(), size_t(Catalogue()["areas"].toArray().size()));
 }
 
+TEST_F(Home, AFailedFavouriteRowEndsTheLoadingWithoutAskingForTheHistory)
+{
+    backend.FailWithStatus("getUserCollectCourse", 500);
+    HomePageEntry* const home = OpenHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(StepUntil([&] { return home->rows.status() == LoadState::Fail; }));
+    EXPECT_TRUE(StepUntil([] { return !Popup("Loading"); }));
+    EXPECT_TRUE(home->elastic());
+    EXPECT_TRUE(Blocks<B02_CollectionAndHistory>(home).empty());
+    EXPECT_FALSE(Blocks<HomePageCourseModulesData>(home).empty());
+    EXPECT_TRUE(backend.Requests("getUserHistoryCourse").isEmpty());
+}
+
 TEST_F(Home, OverlappingReloadsShowOnlyTheLatest)
 {
     HomePageEntry* const home = OpenHome();
@@ -252,6 +265,14 @@ TEST_F(Home, OverlappingReloadsShowOnlyTheLatest)
     Pass(500);
     EXPECT_EQ(Blocks<B02_CollectionAndHistory>(home).size(), 2u);
     EXPECT_EQ(Blocks<HomePageCourseModulesData>(home).size(), areas);
+
+    // After all those reloads a tap on the first banner, a course's, still asks for its course once.
+    ASSERT_TRUE(StepUntil([&] { return !home->pictureCarousel->photos.empty(); }));
+    ASSERT_EQ(GetComponent<RotationDatas>(home->pictureCarousel->photos[0])->rotationData().skipType, 1);
+    emit GetComponent<RotationDatas>(home->pictureCarousel->photos[0])->button.clicked();
+    ASSERT_TRUE(StepUntil([&] { return !backend.Requests("getCourseListByPage").isEmpty(); }));
+    Pass(200);
+    EXPECT_EQ(backend.Requests("getCourseListByPage").size(), 1);
 }
 
 TEST_F(Home, BannersJumpByTheirType)

@@ -79,9 +79,39 @@ ColumnLayout {
         }
     }
 
-    StatusView {
+    // Compact, since every area may say it at once.
+    Rectangle {
+        objectName: "AreaStatus"
         Layout.fillWidth: true
-        field: area.cards
-        emptyText: Texts.local("No courses here yet")
+        implicitHeight: Theme.controlHeight
+        visible: area.cards.status !== LoadState.Success && area.cards.status !== LoadState.None
+        radius: Theme.radiusM
+        color: Theme.surface
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spaceS
+
+            Spinner {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: area.cards.status === LoadState.Loading
+                size: Theme.iconS
+            }
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: area.cards.status === LoadState.Fail
+                name: "wifi-off"
+                color: Theme.accentText
+                size: Theme.iconS
+            }
+
+            Caption {
+                anchors.verticalCenter: parent.verticalCenter
+                text: area.cards.status === LoadState.Fail ? Texts.local("This could not be loaded")
+                    : area.cards.status === LoadState.Loading ? Texts.local("Loading...")
+                    : Texts.local("No courses here yet")
+            }
+        }
     }
 }

@@ -109,7 +109,8 @@ void HomePageEntry::OnAreas(const JHomePageList& reply)
         if (HomePageCourseModulesData* const data = block ? GetComponent<HomePageCourseModulesData>(block) : nullptr)
             data->SethomePageList(area);
     }
-    AddBlock(myTotal);
+    if (QQuickItem* const total = AddBlock(myTotal))
+        total->setProperty("rows", QVariant::fromValue(&rows));
     InsFavoriteAndHistory();
 }
 
@@ -139,6 +140,7 @@ void HomePageEntry::InsFavoriteAndHistory()
     RemoveFavoriteAndHistory();
     const int rows = ++m_rows;
     setElastic(false);
+    this->rows.setStatus(LoadState::Loading);
     KorvatoWebAPI::GetUserCollectCourse(
         1, 3, WhileAlive([this, rows](const CourseToShowListInfo& favourites) {
             if (rows != m_rows)
@@ -153,16 +155,16 @@ void HomePageEntry::InsFavoriteAndHistory()
                     AssignFavoriteAndHistory(GameEntry::GetLocalText("history"),
                                              GameEntry::GetLocalText("You have not yet conducted the course training"),
                                              history, &HomePageEntry::HistorysButton);
-                    FinishFavoriteAndHistory();
+                    FinishFavoriteAndHistory(false);
                 }),
                 WhileAlive([this, rows](const ResponseData&) {
                     if (rows == m_rows)
-                        FinishFavoriteAndHistory();
+                        FinishFavoriteAndHistory(true);
                 }));
         }),
         WhileAlive([this, rows](const ResponseData&) {
             if (rows == m_rows)
-                FinishFavoriteAndHistory();
+                FinishFavoriteAndHistory(true);
         }));
 }
 
@@ -181,8 +183,9 @@ void HomePageEntry::AssignFavoriteAndHistory(const QString& title, const QString
     row->detailsButton.OnClick(this, [this, more] { (this->*more)(); });
 }
 
-void HomePageEntry::FinishFavoriteAndHistory()
+void HomePageEntry::FinishFavoriteAndHistory(bool failed)
 {
+    rows.setStatus(failed ? LoadState::Fail : LoadState::Success);
     GameEntry::UIStack->HideLoadingPop();
     setElastic(true);
 }

@@ -29,6 +29,8 @@ class HomePageEntry : public UIViewForm {
     /// The list of areas; a failure offers to try again.
     UI_FIELD(LoadState, areas)
     UI_FIELD(ButtonState, RetryHome)
+    /// The favourite and history rows.
+    UI_FIELD(LoadState, rows)
     /// Whether the body springs back after a pull; not while the rows load.
     OBSERVABLE(bool, elastic, setElastic, true)
 
@@ -67,7 +69,7 @@ private:
     void InsFavoriteAndHistory();
     void AssignFavoriteAndHistory(const QString& title, const QString& emptyText, const CourseToShowListInfo& reply,
                                   void (HomePageEntry::*more)());
-    void FinishFavoriteAndHistory();
+    void FinishFavoriteAndHistory(bool failed);
     void RemoveFavoriteAndHistory();
     void FavoritesButton();
     void HistorysButton();
