@@ -35,7 +35,7 @@ BaseButton {
             anchors.bottom: parent.bottom
             anchors.margins: Theme.spaceM
             anchors.bottomMargin: Theme.spaceXL
-            width: parent.width * 0.66
+            width: Math.min(parent.width * 0.66, 640)
             text: info.title.text
             maximumLineCount: 2
         }

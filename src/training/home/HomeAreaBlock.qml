@@ -42,6 +42,8 @@ ColumnLayout {
 
         Item {
             objectName: "UIButton"
+            // The word, not its padding, lines up with the cards' edge.
+            Layout.rightMargin: -Theme.spaceS
             visible: area.UIButton.active
             implicitWidth: more.implicitWidth
             implicitHeight: more.implicitHeight

@@ -29,6 +29,7 @@ ColumnLayout {
 
         TextButton {
             field: row.detailsButton
+            Layout.rightMargin: -Theme.spaceS
             text: Texts.local("See all")
         }
     }

@@ -11,7 +11,7 @@ Item {
     readonly property PictureCarousel carousel: carousel
 
     objectName: "Banners"
-    implicitHeight: carousel.collapsed ? 0 : Math.round(width * 0.42)
+    implicitHeight: carousel.collapsed ? 0 : Math.round(Math.min(width * 0.42, 440))
     visible: !carousel.collapsed
 
     PictureCarousel {
