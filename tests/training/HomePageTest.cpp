@@ -6,7 +6,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
+#include "shell/MiscUtils.h"
 #include "shell/forms/UIFormAssetNames.h"
+#include "shell/forms/UIStack.h"
 #include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
 #include "training/catalogue/CourseToShowItemUI.h"
@@ -315,6 +317,25 @@ TEST_F(Home, BannersJumpByTheirType)
         return member && member->Visible();
     }));
     EXPECT_FALSE(home->Visible());
+}
+
+TEST_F(Home, CountsAsSettledForTheBackKeyOnlyAfterASecondInView)
+{
+    HomePageEntry* const home = OpenHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(Built(home));
+    GameEntry::UIStack->PushAndOpen(home, UIView_E01_Member);
+    EXPECT_FALSE(home->Visible());
+    EXPECT_FALSE(MiscUtils::isOpenHome);
+    Advance(2);
+    EXPECT_FALSE(MiscUtils::isOpenHome);
+
+    GameEntry::UIStack->Pop(GameEntry::UI->GetUIForm(UIView_E01_Member));
+    ASSERT_TRUE(home->Visible());
+    Advance(0.8f);
+    EXPECT_FALSE(MiscUtils::isOpenHome);
+    Advance(0.4f);
+    EXPECT_TRUE(MiscUtils::isOpenHome);
 }
 
 TEST_F(Home, OffersTheQuestionnaireOncePerRun)

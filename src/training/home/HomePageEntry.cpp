@@ -267,12 +267,12 @@ void HomePageEntry::InternalSetVisible(bool visible)
 {
     UIViewForm::InternalSetVisible(visible);
     m_settle.Stop();
+    // The back key counts towards quitting only once the page has been in view for a second.
+    MiscUtils::isOpenHome = false;
     if (visible) {
         GameEntry::UI->VerticalScreen();
         ThirdPartySdkManager::SetVerticalBarScreen();
         m_settle = StartCoroutine(SettleAsHome());
-    } else {
-        MiscUtils::isOpenHome = false;
     }
     BrennoltExtension::ResetVerticalPosition(scroll);
 }
