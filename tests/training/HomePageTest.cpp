@@ -6,6 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
+#include "platform/framework/forms/ViewLayer.h"
 #include "shell/MiscUtils.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
@@ -317,6 +318,27 @@ TEST_F(Home, BannersJumpByTheirType)
         return member && member->Visible();
     }));
     EXPECT_FALSE(home->Visible());
+}
+
+TEST_F(Home, TheWayToAllOfAnAreaTakesThatArea)
+{
+    HomePageEntry* const home = OpenHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(Built(home));
+    QQuickItem* more = nullptr;
+    for (const HomePageCourseModulesData* block : Blocks<HomePageCourseModulesData>(home)) {
+        if (block->UIButton.active()) {
+            for (QQuickItem* item : block->item()->findChildren<QQuickItem*>("GoToArea"))
+                more = item;
+            ASSERT_TRUE(more);
+            const LogCapture log;
+            ViewLayer::Instance().Broadcast({.ButtonName = "GoToArea", .Button = more});
+            EXPECT_TRUE(log.Contains(block->homePageList().areaName + " " + block->homePageList().uuid));
+            EXPECT_TRUE(log.Contains("View_SearchResults"));
+        }
+    }
+    EXPECT_TRUE(more);
+    EXPECT_TRUE(home->Visible()) << "the result list is not there yet, so the page stays";
 }
 
 TEST_F(Home, CountsAsSettledForTheBackKeyOnlyAfterASecondInView)
