@@ -32,6 +32,8 @@ constexpr int FramesPerSecond = 25;
 constexpr QSize Large{1280, 720};
 constexpr QSize Small{854, 480};
 constexpr double TeachingSeconds = 8;
+/// The home-page area of the hot courses, which the search page lists.
+const QString HotCourseArea = QStringLiteral("7");
 
 struct Routine {
     QString uuid;
@@ -283,10 +285,30 @@ int main(int argc, char** argv)
         }
 
         QJsonObject catalogue = ReadObject(source.filePath("courses.json"));
+        // A label group holds the courses that carry any of its labels; the hot courses are a home-page area of
+        // their own, which no row of the home page shows.
+        const QJsonArray groups = catalogue["labelGroups"].toArray();
+        const QJsonArray hot = catalogue["hotCourses"].toArray();
         QJsonArray courses;
         for (const QJsonValue value : catalogue["courses"].toArray()) {
             QJsonObject course = value.toObject();
             const QString uuid = course["uuid"].toString();
+            QJsonArray memberOf;
+            for (const QJsonValue group : groups) {
+                const QJsonArray labels = group["labels"].toArray();
+                for (const QJsonValue label : course["labels"].toArray()) {
+                    if (labels.contains(label)) {
+                        memberOf << group["uuid"];
+                        break;
+                    }
+                }
+            }
+            course["labelGroups"] = memberOf;
+            if (hot.contains(uuid)) {
+                QJsonArray areas = course["areas"].toArray();
+                areas << HotCourseArea;
+                course["areas"] = areas;
+            }
             const QColor tint(course["tint"].toString("#3F7FE0"));
             Stance pose = ReadStance(course["pose"].toString("star"));
             // Courses that share a stance and a colour still get covers of their own.
@@ -342,6 +364,20 @@ int main(int argc, char** argv)
             banners << banner;
         }
         catalogue["banners"] = banners;
+        QJsonArray labelGroups;
+        for (const QJsonValue value : groups) {
+            QJsonObject group = value.toObject();
+            const QString name = "group-" + group["uuid"].toString() + ".png";
+            MakeCover(folder + name, {720, 405}, ReadStance(group["pose"].toString("star")),
+                      QColor(group["tint"].toString("#3F7FE0")), 0.8);
+            group.remove("pose");
+            group.remove("tint");
+            group.remove("labels");
+            group["coverOssUuidUrl"] = "@/media/" + name;
+            labelGroups << group;
+        }
+        catalogue["labelGroups"] = labelGroups;
+        catalogue.remove("hotCourses");
         catalogue.remove("teachers");
         WriteBytes(folder + "catalogue.json", QJsonDocument(catalogue).toJson());
         return 0;

@@ -30,6 +30,11 @@ void BackendControl::Delay(const QString& name, int milliseconds, Repeat repeat)
     Fail(name, "delay", milliseconds, repeat);
 }
 
+void BackendControl::Stall(const QString& name, int milliseconds, Repeat repeat) const
+{
+    Fail(name, "stall", milliseconds, repeat);
+}
+
 void BackendControl::DropConnection(const QString& name, Repeat repeat) const
 {
     Fail(name, "drop", 0, repeat);

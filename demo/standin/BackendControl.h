@@ -31,6 +31,8 @@ public:
     void FailWithGarbage(const QString& name, Repeat repeat = UntilCleared) const;
     void Delay(const QString& name, int milliseconds, Repeat repeat = UntilCleared) const;
     void DropConnection(const QString& name, Repeat repeat = UntilCleared) const;
+    /// Sends the first eighth of each reply at once and the rest after that many milliseconds.
+    void Stall(const QString& name, int milliseconds, Repeat repeat = UntilCleared) const;
     void ClearFailures(const QString& name = "*") const;
 
     /// Oldest first: {method, path, fields: [{name, value}], userUuid}.

@@ -4,6 +4,7 @@
 #include "account/login/PopUpdataVer.h"
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
+#include "account/membership/SubscriptionPages.h"
 #include "account/tools/Tool.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -35,6 +36,10 @@ std::vector<Asset> Layouts()
         {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
         {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
         {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
+        {Form, GetAssetBundleName(View_FitnessHome), "Korvato/Training/catalogue/FitnessHomePage.qml"},
+        {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
+        {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
+        {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
@@ -44,14 +49,23 @@ std::vector<Asset> Layouts()
         {Popup, MemberNumberPop_Call::PopupName, "Korvato/Account/membership/CastPermissionPopup.qml"},
         {Popup, RedemptionCodePop::PopupName, "Korvato/Account/membership/RedemptionCodePopup.qml"},
         {Popup, BuyMemberPop::PopupName, "Korvato/Account/membership/BuyMemberPopup.qml"},
+        {Popup, "UIPopup_Info", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Error", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
         {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
 
+        {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
         {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
+        {Template, FitnessPrefabName::FitnessC01Item, "Korvato/Training/catalogue/GroupTile.qml"},
+        {Template, FitnessPrefabName::FitnessC03LableGroupItem, "Korvato/Training/catalogue/LabelRow.qml"},
+        {Template, FitnessPrefabName::SearchLable, "Korvato/Training/catalogue/LabelChip.qml"},
+        {Template, FitnessPrefabName::SearchLableHistory, "Korvato/Training/search/WordChip.qml"},
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,

@@ -2,6 +2,7 @@
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/E01_Member.h"
 #include "account/membership/PaymentPop.h"
+#include "account/membership/SubscriptionPages.h"
 #include "account/orders/UserOrderRecordsItem.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/login/LoginCtrl.h"
@@ -126,6 +127,20 @@ TEST_F(Shop, AChannelWithoutAnIdIsShownButNeverSelected)
     EXPECT_EQ(pay->selectedIndex(), 1);
 }
 
+TEST_F(Shop, TheChannelRowsAreOneGroupOfToggles)
+{
+    PaymentPop* const pay = OpenPayment(ProductTypes::Member, "quarter");
+    ASSERT_TRUE(pay && pay->_toggleGroup);
+    ASSERT_TRUE(StepUntil([&] { return pay->channels().size() == 2; }));
+    EXPECT_EQ(pay->_toggleGroup->GetToggles().size(), 2);
+    EXPECT_EQ(pay->_toggleGroup->FirstOnIndex(), 0);
+    pay->selectRow(1);
+    EXPECT_EQ(pay->_toggleGroup->FirstOnIndex(), 1);
+    pay->_toggleGroup->SetFirstToggleOn();
+    EXPECT_EQ(pay->_toggleGroup->FirstOnIndex(), 0);
+    EXPECT_EQ(pay->_paymentMethod->uuid, pay->_paymentMethodResponse.data[0].uuid);
+}
+
 TEST_F(Shop, APaymentOnThisComputerFailsClosesThePopUpAndUnlocksNothing)
 {
     PaymentPop* const pay = OpenPayment(ProductTypes::Member, "month");
@@ -209,6 +224,67 @@ TEST_F(Shop, OnlyTheSelectedPlansButtonReplyCounts)
         Frames();
     ASSERT_EQ(answered(), before);
     EXPECT_TRUE(page->renewalsBuyButton.text().contains("218")) << qPrintable(page->renewalsBuyButton.text());
+}
+
+TEST_F(Shop, TheBuyButtonsNoticeShowsInThePopUpOfItsKind)
+{
+    E01_Member* const page = OpenMembership();
+    ASSERT_TRUE(page);
+    const PopupInfo given{.popupContent = "Given text", .popupTitle = "Given", .popupType = "2"};
+    page->ShowPopup(given);
+    ASSERT_TRUE(Showing("UIPopup_Error"));
+    EXPECT_EQ(Popup("UIPopup_Error")->label(0)->text(), "Given") << "before any reply, the texts given";
+    EXPECT_EQ(Popup("UIPopup_Error")->label(1)->text(), "Given text");
+    Popup("UIPopup_Error")->Hide();
+    ASSERT_TRUE(StepUntil([] { return !Showing("UIPopup_Error"); }));
+
+    // Once the buy button has answered, its own texts; an unknown kind has no pop-up here.
+    ASSERT_TRUE(StepUntil([&] { return page->_memberButtonResponse.has_value(); }));
+    page->_memberButtonResponse->data.popupInfo = {.popupContent = "Stored text", .popupTitle = "Stored"};
+    for (const auto& [type, name] : {std::pair{"1", "UIPopup_Info"}, {"3", "UIPopup_Wam"}}) {
+        page->ShowPopup({.popupTitle = "Given", .popupType = type});
+        ASSERT_TRUE(Showing(name)) << name;
+        EXPECT_EQ(Popup(name)->label(0)->text(), "Stored");
+        Popup(name)->Hide();
+        ASSERT_TRUE(StepUntil([name] { return !Showing(name); }));
+    }
+    page->ShowPopup({.popupType = "9"});
+    Frames(3);
+    EXPECT_FALSE(Showing("UIPopup_Info") || Showing("UIPopup_Error") || Showing("UIPopup_Wam"));
+}
+
+TEST_F(Shop, ASubscriptionRowSaysItsStateAndRenewal)
+{
+    using Sub = E01_2Sub;
+    const auto local = [](const char* key) { return GameEntry::GetLocalText(key); };
+    EXPECT_EQ(Sub::StatusText("3"), local("E01_2_TakeEffect"));
+    EXPECT_EQ(Sub::StatusText("0"), local("E01_2_Invalidation"));
+    EXPECT_EQ(Sub::StatusText(""), local("E01_2_Invalidation"));
+    EXPECT_EQ(Sub::RenewalText("2027-01-31", "0"),
+              local("E01_2_NextRenewalData") + " 2027-01-31 | " + local("E01_2_AutoRenewal"));
+    EXPECT_EQ(Sub::RenewalText("2027-01-31", "1"), local("E01_2_NextRenewalData") + " " + local("E01_2_Nothing"));
+    EXPECT_EQ(Sub::RenewalText("2027-01-31", "2"), "");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"0", "E01_2_UnderReview"},    {"1", "E01_2_HasRevoke"},         {"2", "E01_2_ReviewFailure"},
+        {"3", "E01_2_OperatorReview"}, {"4", "E01_2_UnsubscribeFailed"}, {"5", "E01_2_NextRenewalData"}};
+    for (const auto& [status, key] : buttons) {
+        EXPECT_EQ(Sub::ButtonText(status), local(key)) << status;
+        EXPECT_EQ(Sub::ButtonStatus(status), 0);
+    }
+    EXPECT_EQ(Sub::ButtonText("6"), "");
+
+    QQuickItem* const row = Assets::Instance().Instantiate(AssetKind::Template, "E01_2Sub", nullptr);
+    ASSERT_TRUE(row);
+    auto* const sub = GetComponent<E01_2Sub>(row);
+    sub->setData({.auditStatus = "1", .subscribeName = "Monthly", .expiresDate = "2027-01-31", .autoRenew = "1"});
+    EXPECT_EQ(sub->upTitle.text(), "Monthly");
+    EXPECT_EQ(sub->upStatus.text(), local("E01_2_TakeEffect"));
+    EXPECT_EQ(sub->statusText.text(), local("E01_2_HasRevoke"));
+    Destroy(row);
+
+    Sub::ShowUnsubscribePop("End it?", "Keep", "End");
+    ASSERT_TRUE(Showing(Sub::UnsubscribePopupName));
+    EXPECT_EQ(Popup(Sub::UnsubscribePopupName)->label(2)->text(), "End");
 }
 
 TEST_F(Shop, BuyingAPlanOpensThePaymentPopUpForIt)

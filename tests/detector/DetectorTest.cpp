@@ -48,14 +48,27 @@ TEST_P(Footage, AgreesWithThePublishersOwnPipeline)
     const auto own = ClipLandmarks::Detect(clip, peer.timestamp_step_us);
 
     ASSERT_EQ(own.frames.size(), peer.frames.size());
+    // Compared where both saw someone; a point that either lacks is passed over. Where people come and go, the two
+    // may disagree on a frame at the edge, but not on most.
     double sum = 0;
+    int points = 0, disagreements = 0;
     for (std::size_t frame = 0; frame < own.frames.size(); ++frame) {
-        for (int i = 0; i < PoseLandmarkCount; ++i) {
-            const auto &a = own.frames[frame].value()[i], &b = peer.frames[frame].value()[i];
+        const auto &mine = own.frames[frame], &theirs = peer.frames[frame];
+        if (mine.has_value() != theirs.has_value())
+            ++disagreements;
+        if (!mine || !theirs)
+            continue;
+        for (std::size_t i = 0; i < std::min(mine->size(), theirs->size()); ++i) {
+            const auto &a = (*mine)[i], &b = (*theirs)[i];
+            if (a.size() < 2 || b.size() < 2)
+                continue;
             sum += std::hypot(a[0] - b[0], a[1] - b[1]);
+            ++points;
         }
     }
-    EXPECT_LE(sum / double(own.frames.size() * PoseLandmarkCount), 2);
+    ASSERT_GT(points, 0);
+    EXPECT_LE(sum / points, 2);
+    EXPECT_LE(disagreements, std::max<std::size_t>(1, own.frames.size() / 20));
 }
 
 INSTANTIATE_TEST_SUITE_P(Detector, Footage, testing::Values("squats.mp4", "warrior.jpg"));

@@ -74,6 +74,20 @@ TEST_F(CameraPermission, ARefusalOffersToGiveUp)
     EXPECT_TRUE(granted.isEmpty()) << "no event says false";
 }
 
+TEST_F(CameraPermission, EachRefusalIsToldOnceHoweverOftenThePopUpsWereShown)
+{
+    Permission().answer = PermissionAnswer::Denied;
+    QSignalSpy refused(gate, &PermissionSpecification::isRefused);
+    for (int showing = 1; showing <= 3; ++showing) {
+        gate->OpenPermissionTips();
+        Frames();
+        Press("PermissionSpecification", 0);
+        Press("AuthorizationPop", 0);
+        EXPECT_EQ(refused.size(), showing);
+    }
+    EXPECT_EQ(Permission().requests.size(), 3);
+}
+
 TEST_F(CameraPermission, ADenialForGoodLeadsToTheSettings)
 {
     Permission().answer = PermissionAnswer::DeniedForGood;

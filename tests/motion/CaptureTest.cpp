@@ -81,6 +81,19 @@ TEST_F(Capture, ThePoolReusesItsFramesAndWaitsWhenAllAreOut)
     EXPECT_EQ(fresh->width, 128);
 }
 
+TEST_F(Capture, AFillThatFailsGivesItsFrameBack)
+{
+    Pool().SetDimension(64, 48);
+    const LogCapture log;
+    for (int i = 0; i < 2 * TextureFramePool::poolSize; ++i) {
+        Pool().RequestNextTextureFrame([](TextureFrame&) { throw Error("no picture"); });
+        Frames();
+    }
+    EXPECT_TRUE(log.Contains("no picture"));
+    EXPECT_EQ(Pool().frameCount(), 1) << "one frame, back in the pool";
+    EXPECT_TRUE(Request()) << "and the next request gets it";
+}
+
 TEST_F(Capture, ChangingToAnotherCameraNeedsOne)
 {
     Cameras().devices = {SimulatedCamera::Back};

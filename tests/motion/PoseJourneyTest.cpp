@@ -41,8 +41,12 @@ protected:
                 objectName: "Stage"
                 width: 640
                 height: 480
-                RawImageWebtexture { objectName: "Picture"; anchors.fill: parent; mirrored: false }
-                SkeletonOverlay { objectName: "Skeleton"; anchors.fill: parent }
+                RawImageWebtexture {
+                    objectName: "Picture"
+                    anchors.fill: parent
+                    mirrored: true
+                    SkeletonOverlay { objectName: "Skeleton"; anchors.fill: parent }
+                }
                 Item { objectName: "Hold"; MatchPose { orgSSIData: ["%1"] } }
             })")
                           .arg(m_folder.filePath("t-pose.json")));
@@ -102,8 +106,11 @@ TEST_F(PoseJourney, TheDrawnPerformerHoldsAPoseSwipesAndIsDrawn)
     ASSERT_EQ(ended.size(), 1);
     EXPECT_TRUE(ended[0][0].toBool()) << "held for three seconds";
 
-    // The skeleton lies on the figure, and the matching bones are green.
-    const Joints joints = SimulatedCamera::JointsOf("t-pose");
+    // The skeleton lies on the figure, which the mirrored picture shows the other way round, and the matching bones
+    // are green.
+    Joints joints = SimulatedCamera::JointsOf("t-pose");
+    for (QPointF& joint : joints)
+        joint.setX(640 - joint.x());
     const auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 20; };
     EXPECT_TRUE(near(BoneEnd(4, false), joints[KeyPointIndex::RightShoulder])) << BoneEnd(4, false).x();
     EXPECT_TRUE(near(BoneEnd(4, true), joints[KeyPointIndex::RightElbow])) << BoneEnd(4, true).x();

@@ -1,5 +1,6 @@
 #include "demo/camera/SimulatedCamera.h"
 #include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/PoseSceneDirector.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/events/PoseEvents.h"
@@ -142,6 +143,31 @@ TEST_F(PoseService, ALaterInitRestartsPosesThatARefusalStopped)
 
     Permission().answer = PermissionAnswer::Granted;
     Permission().withheld.clear();
+    Open();
+    EXPECT_TRUE(PoseAt(1));
+}
+
+TEST_F(PoseService, PosesWaitForAPermissionThatComesLate)
+{
+    Permission().withheld << Permissions::Camera;
+    Permission().answerAfterMilliseconds = 700;
+    Service().Init(false);
+    Frames(5);
+    EXPECT_FALSE(Service().camScreenController->isPlaying()) << "not before the answer";
+    ASSERT_TRUE(StepUntil([] { return Service().camScreenController->isPlaying(); }));
+    Frames(2);
+    EXPECT_TRUE(PoseAt(1));
+}
+
+TEST_F(PoseService, ALaterInitOpensACameraThatTimedOut)
+{
+    Performer().startFrames = 100000;
+    Service().Init(false);
+    // Long enough for the camera and the pose routine both to give up.
+    Frames(std::max(WebCamScreenController::MAX_FRAMES_TO_BE_INITIALIZED, PoseSceneDirector::MAX_WAIT_FRAME) + 20);
+    EXPECT_FALSE(Service().camScreenController->isPlaying());
+
+    Performer().startFrames = 1;
     Open();
     EXPECT_TRUE(PoseAt(1));
 }

@@ -15,6 +15,7 @@
 #include "training/catalogue/CourseToShowItemUI.h"
 #include "training/home/HomeBlocks.h"
 #include "training/home/HomePageEntry.h"
+#include "training/search/ShowSearchCourseUI.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -320,25 +321,42 @@ TEST_F(Home, BannersJumpByTheirType)
     EXPECT_FALSE(home->Visible());
 }
 
-TEST_F(Home, TheWayToAllOfAnAreaTakesThatArea)
+TEST_F(Home, TheWaysToAllCoursesOpenTheResultListOfTheirOwnList)
 {
     HomePageEntry* const home = OpenHome();
     ASSERT_TRUE(home);
     ASSERT_TRUE(Built(home));
-    QQuickItem* more = nullptr;
-    for (const HomePageCourseModulesData* block : Blocks<HomePageCourseModulesData>(home)) {
-        if (block->UIButton.active()) {
-            for (QQuickItem* item : block->item()->findChildren<QQuickItem*>("GoToArea"))
-                more = item;
-            ASSERT_TRUE(more);
-            const LogCapture log;
-            ViewLayer::Instance().Broadcast({.ButtonName = "GoToArea", .Button = more});
-            EXPECT_TRUE(log.Contains(block->homePageList().areaName + " " + block->homePageList().uuid));
-            EXPECT_TRUE(log.Contains("View_SearchResults"));
-        }
+    const auto results = [] {
+        auto* const list =
+            dynamic_cast<ShowSearchCourseUI*>(GameEntry::UI->GetUIForm(GetAssetBundleName(View_SearchResults)));
+        return list && list->Visible() ? list : nullptr;
+    };
+    const HomePageCourseModulesData* area = nullptr;
+    for (const HomePageCourseModulesData* block : Blocks<HomePageCourseModulesData>(home))
+        area = area ? area : block->UIButton.active() ? block : nullptr;
+    ASSERT_TRUE(area);
+    QQuickItem* const more = area->item()->findChild<QQuickItem*>("GoToArea");
+    ASSERT_TRUE(more);
+    ViewLayer::Instance().Broadcast({.ButtonName = "GoToArea", .Button = more});
+    ASSERT_TRUE(results());
+    EXPECT_FALSE(home->Visible());
+    EXPECT_EQ(results()->_searchMessage.SearchType, ShowSearchCourseUI::SearchType::AreaUuid);
+    EXPECT_EQ(results()->_searchMessage.WordOrID, area->homePageList().uuid);
+    EXPECT_EQ(results()->_title.text(), area->homePageList().areaName);
+    EXPECT_TRUE(results()->_searchMessage.ShowViewAllCourseBtn);
+    GameEntry::UIStack->Pop(results());
+    ASSERT_TRUE(home->Visible());
+
+    for (size_t row = 0; row < 2; ++row) {
+        emit Blocks<B02_CollectionAndHistory>(home).at(row)->detailsButton.clicked();
+        ASSERT_TRUE(results()) << row;
+        EXPECT_EQ(results()->_searchMessage.SearchType,
+                  row == 0 ? ShowSearchCourseUI::SearchType::Collect : ShowSearchCourseUI::SearchType::History);
+        EXPECT_EQ(results()->_title.text(), GameEntry::GetLocalText(row == 0 ? "collect" : "history"));
+        EXPECT_FALSE(results()->_searchMessage.ShowViewAllCourseBtn);
+        GameEntry::UIStack->Pop(results());
+        ASSERT_TRUE(home->Visible());
     }
-    EXPECT_TRUE(more);
-    EXPECT_TRUE(home->Visible()) << "the result list is not there yet, so the page stays";
 }
 
 TEST_F(Home, CountsAsSettledForTheBackKeyOnlyAfterASecondInView)

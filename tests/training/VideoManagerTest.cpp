@@ -55,6 +55,17 @@ TEST_F(Video, PlaysTheStandInsVideoWithoutASoundCard)
     ASSERT_TRUE(StepUntil([&] { return video.time() > before + 0.5; }));
 }
 
+TEST_F(Video, ANetworkThatStopsForAWhileIsBufferingAndThenPlaysOn)
+{
+    backend.Stall("media", 4000);
+    Record();
+    video.PlayVideo(small, true);
+    ASSERT_TRUE(Playing()) << events.join(", ").toStdString();
+    ASSERT_TRUE(StepUntil([&] { return video.isBuffering(); })) << "the stall is seen";
+    EXPECT_FALSE(video.isPlaying());
+    EXPECT_TRUE(StepUntil([&] { return !video.isBuffering() && video.isPlaying(); })) << "and plays on";
+}
+
 TEST_F(Video, SeeksAndRunsToTheEndWithPauseBeforeComplete)
 {
     video.PlayVideo(small, true);

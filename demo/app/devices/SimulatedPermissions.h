@@ -13,7 +13,7 @@ public:
     void Request(const QString& permission, std::function<void(PermissionAnswer)> reply) override
     {
         requests << permission;
-        QTimer::singleShot(0, &m_alive, [=, this] {
+        QTimer::singleShot(answerAfterMilliseconds, &m_alive, [=, this] {
             if (answer == PermissionAnswer::Granted)
                 withheld.remove(permission);
             Guard([&] { reply(Has(permission) ? PermissionAnswer::Granted : answer); });
@@ -22,6 +22,8 @@ public:
 
     QSet<QString> withheld;
     PermissionAnswer answer = PermissionAnswer::Granted;
+    /// How long the user takes to answer.
+    int answerAfterMilliseconds = 0;
     QStringList requests;
 
 private:

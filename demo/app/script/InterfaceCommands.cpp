@@ -137,6 +137,18 @@ void OpenForm(ScriptRunner& runner, const ScriptLine& line)
     runner.Settle();
 }
 
+/// Turns the device, as a page that changes the orientation would.
+void Turn(ScriptRunner& runner, const ScriptLine& line)
+{
+    if (line.Word(1) == "landscape")
+        GameEntry::UI->RotateScreen(ScreenOrientation::LandscapeLeft);
+    else if (line.Word(1) == "portrait")
+        GameEntry::UI->VerticalScreen();
+    else
+        throw Error("turn takes landscape or portrait");
+    runner.Settle();
+}
+
 } // namespace
 
 void AddInterfaceCommands(ScriptRunner& runner)
@@ -164,15 +176,9 @@ void AddInterfaceCommands(ScriptRunner& runner)
     });
     add("shot", Shoot);
     add("sleep", [](auto& runner, auto& line) { Sleep(runner, line.Number(1)); });
-    add("turn", [](auto& runner, auto& line) {
-        if (line.Choice(1, {"portrait", "landscape"}) == 1)
-            GameEntry::UI->HorizontalScreen();
-        else
-            GameEntry::UI->VerticalScreen();
-        runner.Settle();
-    });
     add("scene", ChangeScene);
     add("open", OpenForm);
+    add("turn", Turn);
     add("popup", [](auto& runner, auto& line) {
         if (!UIPopup::ShowPopup(line.Word(1)))
             throw Error("there is no such pop-up");

@@ -14,13 +14,14 @@ QString RouteName(Call& call)
 Response OrderFault(Call& call)
 {
     using enum Fault::Kind;
-    static const QMap<QString, Fault::Kind> kinds{
-        {"status", Status}, {"code", Code}, {"garbage", Garbage}, {"delay", Delay}, {"drop", Drop}};
+    static const QMap<QString, Fault::Kind> kinds{{"status", Status}, {"code", Code}, {"garbage", Garbage},
+                                                  {"delay", Delay},   {"drop", Drop}, {"stall", Stall}};
     if (!kinds.contains(call.Text("mode")))
         throw Refusal{"The mode is one of: " + kinds.keys().join(", "), 400};
     const Fault fault{RouteName(call), kinds[call.Text("mode")], call.IntOr("value", 500),
                       call.TextOr("once") == "true"};
-    if (fault.kind == Status ? fault.value < 200 || fault.value > 599 : fault.kind == Delay && fault.value < 0)
+    if (fault.kind == Status ? fault.value < 200 || fault.value > 599
+                             : (fault.kind == Delay || fault.kind == Stall) && fault.value < 0)
         throw Refusal{"The value is out of range", 400};
     call.controls.faults.prepend(fault);
     return call.Reply();

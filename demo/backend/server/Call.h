@@ -18,7 +18,7 @@ struct ServerOptions {
 
 /// A failure that a test has ordered for the routes of one name.
 struct Fault {
-    enum class Kind { Status, Code, Garbage, Delay, Drop };
+    enum class Kind { Status, Code, Garbage, Delay, Drop, Stall };
 
     QString name;
     Kind kind = Kind::Status;

@@ -91,6 +91,15 @@ void Server::Serve(const Request& request, QTcpSocket* socket)
     case Fault::Kind::Delay:
         return QTimer::singleShot(fault->value, Qt::PreciseTimer, socket,
                                   [socket, response = Answer(request)] { Send(socket, response); });
+    case Fault::Kind::Stall: {
+        // An eighth of the reply at once and the rest later, as from a network that stops for a while.
+        const Response response = Answer(request);
+        const qsizetype first = response.body.size() / 8;
+        socket->write(response.Head());
+        socket->write(response.body.left(first));
+        return QTimer::singleShot(fault->value, Qt::PreciseTimer, socket,
+                                  [socket, rest = response.body.mid(first)] { socket->write(rest); });
+    }
     case Fault::Kind::Drop:
         // In mid-reply: HTTP clients silently repeat a request whose connection closes before the first byte.
         socket->write(Response{200, "application/json", "{\"code\":0}"}.Head() + '{');

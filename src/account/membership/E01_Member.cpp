@@ -192,6 +192,17 @@ void E01_Member::OnButtonClickMessage(const ButtonMessage& message)
         GameEntry::UIStack->ShowToastPop(_memberButtonResponse->data.popupInfo.popupContent);
 }
 
+void E01_Member::ShowPopup(const PopupInfo& info)
+{
+    static const QMap<QString, QString> names{{"1", "UIPopup_Info"}, {"2", "UIPopup_Error"}, {"3", "UIPopup_Wam"}};
+    const PopupInfo& texts = _memberButtonResponse ? _memberButtonResponse->data.popupInfo : info;
+    UIPopup* const popup = UIPopup::GetPopup(names.value(info.popupType, "UIPopup_info"));
+    if (!popup)
+        return;
+    popup->SetLabelsTexts({texts.popupTitle, texts.popupContent, texts.popupButtonContent});
+    popup->Show();
+}
+
 void E01_Member::BuyMember()
 {
     if (m_selected < 0 || m_selected >= _memberList.data.size()) {

@@ -35,6 +35,9 @@ public:
     void GetUserData();
     void BuyMember();
     Q_INVOKABLE void selectPlan(int index);
+    /// The pop-up of the buy button's kind ("1" information, "2" error, "3" warning), with the texts of the last
+    /// buy-button reply, or of the given one before any; nothing, with a log line, where there is no such pop-up.
+    void ShowPopup(const PopupInfo& info);
 
     static QString PriceText(float price);
 

@@ -8,6 +8,7 @@
 #include "device/payment/ALiPayMobileCall.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/GameEntry.h"
@@ -33,6 +34,9 @@ void PaymentPop::SetBuyInfo(ProductTypes productTypes, const QString& productNam
 void PaymentPop::Awake()
 {
     priceUnit = GameEntry::GetLocalText(priceUnit);
+    _toggleGroup = GetComponent<PayToggleGroup>(item());
+    if (_toggleGroup)
+        _toggleGroup->pop = this;
     // Until the order and a way to pay it are there, a press could do nothing.
     PayButton.setInteractable(false);
     PayButton.OnClick(this, [this] { GetCallingByPayeeUuid(); });
@@ -193,4 +197,20 @@ void PaymentPop::Close()
 void PaymentPop::OnPayVerifyStatusComplete(const PayVerifyStatusCompleteEvent&)
 {
     Close();
+}
+
+QVariantList PayToggleGroup::GetToggles() const
+{
+    return pop ? pop->channels() : QVariantList();
+}
+
+void PayToggleGroup::SetFirstToggleOn()
+{
+    if (pop && !pop->channels().isEmpty())
+        pop->selectRow(0);
+}
+
+int PayToggleGroup::FirstOnIndex() const
+{
+    return pop ? pop->selectedIndex() : -1;
 }

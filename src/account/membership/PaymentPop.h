@@ -12,6 +12,25 @@ struct PayVerifyStatusCompleteEvent;
 
 enum class ProductTypes { Member = 1, Course = 2 };
 
+class PaymentPop;
+
+/// The channel rows of a payment pop-up seen as one group of toggles, of which one at most is on.
+class PayToggleGroup : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PaymentPop* pop MEMBER pop)
+
+public:
+    /// A row each: {name, icon}.
+    QVariantList GetToggles() const;
+    /// Switches the first row on, when there is one.
+    void SetFirstToggleOn();
+    /// The row that is on; -1 when none is.
+    int FirstOnIndex() const;
+
+    PaymentPop* pop = nullptr;
+};
+
 /// The rules of the pop-up "UIPopup_PaymentPop", which buys one membership plan or course. The order is created as
 /// soon as the pop-up starts; the user picks a channel and pays.
 class PaymentPop : public Behaviour {
@@ -47,6 +66,7 @@ public:
     std::optional<PaymentMethod> _paymentMethod;
     std::optional<OrderByBuyMemberResponse> _orderByBuyMemberResponse;
     PaymentMethodResponse _paymentMethodResponse;
+    PayToggleGroup* _toggleGroup = nullptr;
 
 signals:
     void channelsChanged();

@@ -29,6 +29,7 @@ Dialog {
     ]
 
     PaymentPop { id: rules }
+    PayToggleGroup {}
 
     DialogText { field: rules.PriceText }
 

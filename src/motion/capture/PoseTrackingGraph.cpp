@@ -31,7 +31,7 @@ void DemoGraph::Initialize()
     if (config.isEmpty())
         return;
     graph = std::make_unique<DetectorGraph>(config);
-    m_made = graph.get();
+    m_made = ++graphsMade;
     stopwatch.invalidate();
 }
 
@@ -118,7 +118,7 @@ bool PoseTrackingGraph::FetchNextPoseLandmarksPresence()
 
 NormalizedLandmarkList PoseTrackingGraph::FetchNextPoseLandmarks()
 {
-    return poseLandmarksStreamPoller
+    return poseLandmarksStreamPoller && OwnsGraph()
              ? FetchNext(*poseLandmarksStreamPoller, poseLandmarksStream, NormalizedLandmarkList())
              : NormalizedLandmarkList();
 }

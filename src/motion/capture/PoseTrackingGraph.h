@@ -105,10 +105,13 @@ protected:
     void OnDestroy() override;
 
     /// Whether the process's graph is still the one this object made: another graph object replaces it.
-    bool OwnsGraph() const { return graph && graph.get() == m_made; }
+    bool OwnsGraph() const { return graph && m_made != 0 && m_made == graphsMade; }
 
     static inline std::unique_ptr<DetectorGraph> graph;
-    DetectorGraph* m_made = nullptr;
+    /// Counts the graphs made in the run. A graph is known by its number, never by its address, which a later one
+    /// may be given.
+    static inline quint64 graphsMade = 0;
+    quint64 m_made = 0;
     static inline DetectorGraph::Timestamp currentTimestamp = DetectorGraph::UnsetTimestamp;
     QPointer<QQuickItem> resourceManager;
     QElapsedTimer stopwatch;

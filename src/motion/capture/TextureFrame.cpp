@@ -125,7 +125,15 @@ Routine TextureFramePool::WaitForTextureFrame(std::function<void(TextureFrame&)>
         const std::scoped_lock lock(m_shared->poolLock);
         m_shared->handedOver = handed;
     }
-    callback(*handed);
+    try {
+        callback(*handed);
+    } catch (...) {
+        // A fill that failed gives the frame back, so that the pool does not count a frame that nobody holds.
+        const std::scoped_lock lock(m_shared->poolLock);
+        m_shared->handedOver = nullptr;
+        m_shared->availableTextureFrames.push_back(std::move(frame));
+        throw;
+    }
     request->textureFrame = handed;
     const std::scoped_lock lock(m_shared->poolLock);
     m_shared->handedOver = nullptr;

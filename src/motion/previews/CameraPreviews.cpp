@@ -21,8 +21,34 @@ const CameraStream* ServiceCamera()
 
 } // namespace
 
+/// Turns its item about the vertical line through its middle, while the item is mirrored.
+class CameraPicture::Mirror : public QQuickTransform {
+public:
+    explicit Mirror(CameraPicture* picture)
+        : QQuickTransform(picture)
+        , m_picture(picture)
+    {
+        appendToItem(picture);
+        connect(picture, &QQuickItem::widthChanged, this, &Mirror::Changed);
+    }
+
+    void Changed() { update(); }
+
+    void applyTo(QMatrix4x4* matrix) const override
+    {
+        if (!m_picture->mirrored())
+            return;
+        matrix->translate(float(m_picture->width()), 0);
+        matrix->scale(-1, 1);
+    }
+
+private:
+    CameraPicture* const m_picture;
+};
+
 CameraPicture::CameraPicture(QQuickItem* parent)
     : QQuickItem(parent)
+    , m_mirror(new Mirror(this))
 {
     setFlag(ItemHasContents);
     connect(&FrameLoop::Instance(), &FrameLoop::betweenFrames, this, &CameraPicture::Refresh);
@@ -33,8 +59,7 @@ void CameraPicture::setMirrored(bool mirrored)
     if (m_mirrored == mirrored)
         return;
     m_mirrored = mirrored;
-    m_dirty = true;
-    update();
+    m_mirror->Changed();
     emit mirroredChanged();
 }
 
@@ -83,8 +108,6 @@ QSGNode* CameraPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
             shown.fill(Qt::black);
         }
         image->setTexture(window()->createTextureFromImage(shown));
-        image->setTextureCoordinatesTransform(m_mirrored ? QSGImageNode::MirrorHorizontally
-                                                         : QSGImageNode::NoTransform);
         m_dirty = false;
     }
     image->setRect(boundingRect());

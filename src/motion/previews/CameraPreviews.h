@@ -8,6 +8,7 @@
 class WebCamScreenController;
 
 /// Shows a camera's live picture, stretched over the item; black while there is none. Works with both scene graphs.
+/// Mirrored, the item itself is turned, so that an overlay laid inside it stays on the person it marks.
 class CameraPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +47,8 @@ private:
     double m_aspectRatio = 0;
     bool m_mirrored = false;
     bool m_dirty = true;
+    class Mirror;
+    Mirror* m_mirror = nullptr;
 };
 
 /// The pose service's camera, mirrored, with the aspect ratio of its picture once it plays.

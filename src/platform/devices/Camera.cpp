@@ -1,5 +1,7 @@
 #include "Camera.h"
 
+#include "CameraPicture.h"
+
 #include "platform/engine/Log.h"
 
 #include <QCamera>
@@ -37,10 +39,17 @@ public:
     QImage Picture() const override
     {
         if (m_converted != m_number) {
-            m_picture = m_frame.toImage().convertToFormat(QImage::Format_RGBX8888);
-            m_converted = m_number;
+            // Two pictures in turn: the one handed out last may still be held by a viewer, the other one is free
+            // again by then and is written over without taking new memory.
+            QImage& next = m_pictures[1 - m_shown];
+            if (!next.isDetached())
+                next = QImage();
+            if (CopyCameraPicture(m_frame, next)) {
+                m_shown = 1 - m_shown;
+                m_converted = m_number;
+            }
         }
-        return m_picture;
+        return m_pictures[m_shown];
     }
 
 private:
@@ -66,7 +75,8 @@ private:
     QVideoFrame m_frame;
     QSize m_size;
     qint64 m_number = 0;
-    mutable QImage m_picture;
+    mutable QImage m_pictures[2];
+    mutable int m_shown = 0;
     mutable qint64 m_converted = 0;
 };
 

@@ -64,7 +64,9 @@ void WebTextureManager::GetTexture2D(const QString& url, Callback callback)
             RequestTexture(url, callback);
         }
     };
-    GlobalCoroutine::Instance()->AddTextureRequest(job(url, std::move(callback)));
+    // While the app quits, lists that are torn down may still lay out rows: their pictures never come.
+    if (GlobalCoroutine* const host = GlobalCoroutine::Instance())
+        host->AddTextureRequest(job(url, std::move(callback)));
 }
 
 void WebTextureManager::InternalGetLocalTexture(const QString& path, const QString& url, const Callback& callback,

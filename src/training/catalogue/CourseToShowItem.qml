@@ -35,7 +35,7 @@ BaseButton {
                 anchors.top: parent.top
                 anchors.margins: Theme.spaceS
                 field: info._pay
-                text: Texts.local("Paid")
+                text: Texts.local("Paid course")
                 tint: Theme.member
                 color: Theme.scrim
             }

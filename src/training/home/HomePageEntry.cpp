@@ -25,24 +25,11 @@
 #include "shell/web/H5UIView.h"
 #include "shell/widgets/scrolling/ListEdges.h"
 #include "training/catalogue/ButtonJumpUtility.h"
+#include "training/search/ShowSearchCourseUI.h"
 
 using namespace UIFormAssetNames;
 
 namespace {
-
-/// The lists of the result page that the home page leads to.
-enum class ResultList { AreaUuid, History, Collect };
-
-/// Opens the course result list over the page.
-///
-/// TO BE WIRED: the result list takes a ShowSearchCourseUI::SearchUIMessage, which does not exist yet. Once it does,
-/// pass SearchUIMessage(type) for History and Collect, and SearchUIMessage(AreaUuid, title, areaUuid, {}, true) for an
-/// area, in place of the empty request below.
-void OpenResultList(UIViewForm* from, ResultList list, const QString& title = {}, const QString& areaUuid = {})
-{
-    Log::Info(QString("Result list %1 %2 %3").arg(int(list)).arg(title, areaUuid));
-    from->PushAndOpen(GetAssetBundleName(View_SearchResults));
-}
 
 /// A flow that came from outside ends when the user jumps elsewhere.
 void LeaveOutsideFlow()
@@ -217,12 +204,12 @@ void HomePageEntry::RefreshHomePage()
 
 void HomePageEntry::FavoritesButton()
 {
-    OpenResultList(this, ResultList::Collect);
+    PushAndOpen(GetAssetBundleName(View_SearchResults), SearchUIMessage(ShowSearchCourseUI::SearchType::Collect));
 }
 
 void HomePageEntry::HistorysButton()
 {
-    OpenResultList(this, ResultList::History);
+    PushAndOpen(GetAssetBundleName(View_SearchResults), SearchUIMessage(ShowSearchCourseUI::SearchType::History));
 }
 
 void HomePageEntry::OnOpen(const OpenRequest& request)
@@ -291,7 +278,9 @@ void HomePageEntry::OnButtonClickMessage(const ButtonMessage& message)
         return;
     for (const QQuickItem* above = message.Button; above; above = above->parentItem()) {
         if (const auto* const block = GetComponent<HomePageCourseModulesData>(above)) {
-            OpenResultList(this, ResultList::AreaUuid, block->homePageList().areaName, block->homePageList().uuid);
+            const HomePageListDataItem& area = block->homePageList();
+            PushAndOpen(GetAssetBundleName(View_SearchResults),
+                        SearchUIMessage(ShowSearchCourseUI::SearchType::AreaUuid, area.areaName, area.uuid, {}, true));
             return;
         }
     }

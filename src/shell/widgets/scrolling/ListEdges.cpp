@@ -106,6 +106,9 @@ float DragEnd::VerticalNormalizedPosition() const
 {
     if (!_scrollRect)
         return 1;
+    // The view's own end also counts its margins, and a list shorter than its view.
+    if (_scrollRect->property("atYEnd").toBool())
+        return 0;
     const qreal range = _scrollRect->property("contentHeight").toReal() - _scrollRect->height();
     if (range <= 0)
         return 1;

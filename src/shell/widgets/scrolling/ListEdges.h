@@ -62,7 +62,7 @@ class DragEnd : public Behaviour {
 public:
     /// Arms it again, a hundredth of a second later. Until the first call it never fires.
     Q_INVOKABLE void SetCanTriggerEnd();
-    /// 1 at the top of the list, 0 at its end.
+    /// 1 at the top of the list, 0 at its end, and at any position of a list shorter than its view.
     float VerticalNormalizedPosition() const;
 
     float endValue = 0.1f;
