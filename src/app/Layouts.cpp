@@ -22,6 +22,7 @@ std::vector<Asset> Layouts()
 
         {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
         {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
+        {Form, View_HomePage, "Korvato/Training/home/HomePage.qml"},
         {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Backend/login/NetworkAnomalies.qml"},
         {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
         {Form, View_Login, "Korvato/Account/login/LoginPage.qml"},

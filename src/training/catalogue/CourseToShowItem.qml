@@ -37,6 +37,7 @@ BaseButton {
                 field: info._pay
                 text: Texts.local("Paid course")
                 tint: Theme.member
+                color: Theme.scrim
             }
 
             Tag {

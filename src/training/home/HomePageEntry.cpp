@@ -1,0 +1,335 @@
+#include "HomePageEntry.h"
+
+#include "HomeBlocks.h"
+#include "PictureCarousel.h"
+#include "backend/KorvatoWebAPI.h"
+#include "backend/analytics/Analytics.h"
+#include "backend/records/CourseRecords.h"
+#include "backend/records/ProfileRecords.h"
+#include "backend/userdata/UserDataConfigComponent.h"
+#include "device/host/ThirdPartySdkManager.h"
+#include "platform/devices/SystemServices.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/SceneObjects.h"
+#include "platform/engine/Screen.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/forms/UIComponent.h"
+#include "platform/framework/forms/UIPopup.h"
+#include "shell/DeploymentSettings.h"
+#include "shell/MiscUtils.h"
+#include "shell/events/SharedEvents.h"
+#include "shell/forms/UIFormAssetNames.h"
+#include "shell/forms/UIStack.h"
+#include "shell/images/WebTextureManager.h"
+#include "shell/web/GameStart.h"
+#include "shell/web/H5UIView.h"
+#include "shell/widgets/scrolling/ListEdges.h"
+#include "training/catalogue/ButtonJumpUtility.h"
+#include "training/search/ShowSearchCourseUI.h"
+
+using namespace UIFormAssetNames;
+
+namespace {
+
+/// A flow that came from outside ends when the user jumps elsewhere.
+void LeaveOutsideFlow()
+{
+    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
+    sdk->Source = false;
+    sdk->istrue = false;
+}
+
+} // namespace
+
+void HomePageEntry::OnInit(const OpenRequest& request)
+{
+    UIViewForm::OnInit(request);
+    if (downRefresh)
+        downRefresh->DropDownEndReleaseStatus.push_back([this] { RefreshHomePage(); });
+    if (pictureCarousel) {
+        pictureCarousel->picAction = [this](RotationDatas* banner) { JudgmentType(banner); };
+        pictureCarousel->InitData();
+    }
+    RetryHome.OnClick(this, [this] { RefreshHomePage(); });
+    Init();
+    ThirdPartySdkManager::Instance()->Init();
+    Devices::Get<Analytics>().SetLoginId(GameEntry::UserData->GetUserInfo().userInfo.uuid);
+    Screen::Instance().setNeverSleep(true);
+}
+
+void HomePageEntry::Init()
+{
+    GameEntry::UIStack->ShowLoadingPop("Loading...");
+    InsPictureCarousel();
+    InsCourseModules();
+    Screen::Instance().setNeverSleep(true);
+}
+
+void HomePageEntry::InsPictureCarousel()
+{
+    if (pictureCarousel)
+        pictureCarousel->RefrshPic(BannerType);
+}
+
+void HomePageEntry::InsCourseModules()
+{
+    const int build = ++m_build;
+    areas.setStatus(LoadState::Loading);
+    // The page is built once a scene: a reply counts even while another tab shows.
+    KorvatoWebAPI::ShowHomePageList(WhileAlive([this, build](const JHomePageList& reply) {
+                                        if (build == m_build)
+                                            OnAreas(reply);
+                                    }),
+                                    WhileAlive([this, build](const ResponseData&) {
+                                        if (build != m_build)
+                                            return;
+                                        areas.setStatus(LoadState::Fail);
+                                        GameEntry::UIStack->HideLoadingPop();
+                                    }));
+}
+
+void HomePageEntry::OnAreas(const JHomePageList& reply)
+{
+    areas.setStatus(reply.data.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
+    for (const HomePageListDataItem& area : reply.data) {
+        QQuickItem* const block = AddBlock(courseModules);
+        if (HomePageCourseModulesData* const data = block ? GetComponent<HomePageCourseModulesData>(block) : nullptr)
+            data->SethomePageList(area);
+    }
+    if (QQuickItem* const total = AddBlock(myTotal))
+        total->setProperty("rows", QVariant::fromValue(&rows));
+    InsFavoriteAndHistory();
+}
+
+QQuickItem* HomePageEntry::AddBlock(QQmlComponent* layout)
+{
+    QQuickItem* const block = Assets::Instantiate(layout, instantiateParent);
+    if (block)
+        objects.emplace_back(block);
+    return block;
+}
+
+void HomePageEntry::DestroyBlock(QQuickItem* block)
+{
+    if (!block)
+        return;
+    // The cards go back to the pool first; destroying the block would end them.
+    if (auto* const area = GetComponent<HomePageCourseModulesData>(block))
+        area->Recycle();
+    if (auto* const row = GetComponent<B02_CollectionAndHistory>(block))
+        row->Recycle();
+    Destroy(block);
+}
+
+void HomePageEntry::InsFavoriteAndHistory()
+{
+    // Whatever an earlier build made of the rows goes: the latest build alone shows.
+    RemoveFavoriteAndHistory();
+    const int rows = ++m_rows;
+    setElastic(false);
+    this->rows.setStatus(LoadState::Loading);
+    KorvatoWebAPI::GetUserCollectCourse(
+        1, 3, WhileAlive([this, rows](const CourseToShowListInfo& favourites) {
+            if (rows != m_rows)
+                return;
+            AssignFavoriteAndHistory(GameEntry::GetLocalText("collect"),
+                                     GameEntry::GetLocalText("You have not bookmarked the course"), favourites,
+                                     &HomePageEntry::FavoritesButton);
+            KorvatoWebAPI::GetUserHistoryCourse(
+                1, 3, WhileAlive([this, rows](const CourseToShowListInfo& history) {
+                    if (rows != m_rows)
+                        return;
+                    AssignFavoriteAndHistory(GameEntry::GetLocalText("history"),
+                                             GameEntry::GetLocalText("You have not yet conducted the course training"),
+                                             history, &HomePageEntry::HistorysButton);
+                    FinishFavoriteAndHistory(false);
+                }),
+                WhileAlive([this, rows](const ResponseData&) {
+                    if (rows == m_rows)
+                        FinishFavoriteAndHistory(true);
+                }));
+        }),
+        WhileAlive([this, rows](const ResponseData&) {
+            if (rows == m_rows)
+                FinishFavoriteAndHistory(true);
+        }));
+}
+
+void HomePageEntry::AssignFavoriteAndHistory(const QString& title, const QString& emptyText,
+                                             const CourseToShowListInfo& reply, void (HomePageEntry::*more)())
+{
+    QQuickItem* const block = AddBlock(favoriteHistoryModules);
+    if (!block)
+        return;
+    FavoriteAndHistoryParents.emplace_back(block);
+    B02_CollectionAndHistory* const row = GetComponent<B02_CollectionAndHistory>(block);
+    if (!row)
+        return;
+    row->course = favoriteHistory;
+    row->Fill(title, emptyText, reply.data);
+    row->detailsButton.OnClick(this, [this, more] { (this->*more)(); });
+}
+
+void HomePageEntry::FinishFavoriteAndHistory(bool failed)
+{
+    rows.setStatus(failed ? LoadState::Fail : LoadState::Success);
+    GameEntry::UIStack->HideLoadingPop();
+    setElastic(true);
+}
+
+void HomePageEntry::RemoveFavoriteAndHistory()
+{
+    for (const QPointer<QQuickItem>& block : FavoriteAndHistoryParents)
+        DestroyBlock(block);
+    FavoriteAndHistoryParents.clear();
+}
+
+void HomePageEntry::RefreshFavoriteAndHistory()
+{
+    std::erase(FavoriteAndHistoryParents, nullptr);
+    // Before the first area reply there are none: that reply builds the rows.
+    if (!FavoriteAndHistoryParents.empty())
+        InsFavoriteAndHistory();
+}
+
+void HomePageEntry::RefreshHomePage()
+{
+    for (const QPointer<QQuickItem>& block : objects)
+        DestroyBlock(block);
+    objects.clear();
+    // Rows still on their way belong to the page that goes.
+    ++m_rows;
+    Init();
+}
+
+void HomePageEntry::FavoritesButton()
+{
+    PushAndOpen(GetAssetBundleName(View_SearchResults), SearchUIMessage(ShowSearchCourseUI::SearchType::Collect));
+}
+
+void HomePageEntry::HistorysButton()
+{
+    PushAndOpen(GetAssetBundleName(View_SearchResults), SearchUIMessage(ShowSearchCourseUI::SearchType::History));
+}
+
+void HomePageEntry::OnOpen(const OpenRequest& request)
+{
+    UIViewForm::OnOpen(request);
+    _canJumpAvtive = true;
+    ShowNewcomer();
+    RefreshFavoriteAndHistory();
+    GameEntry::Event->Subscribe(this, &HomePageEntry::CollectEvent);
+    Screen::Instance().setNeverSleep(true);
+    QObject::disconnect(&BtdBtn, &ButtonState::clicked, nullptr, nullptr);
+    BtdBtn.OnClick(this, [this] { BtdEvent(); });
+}
+
+void HomePageEntry::OnClose(bool isShutdown, const OpenRequest& request)
+{
+    UIViewForm::OnClose(isShutdown, request);
+    GameEntry::Event->Unsubscribe<OnCollectEvent>(this);
+}
+
+void HomePageEntry::CollectEvent(const OnCollectEvent&)
+{
+    RefreshFavoriteAndHistory();
+}
+
+void HomePageEntry::ShowNewcomer()
+{
+    KorvatoWebAPI::NewEvaluationGet(WhileOpen([this](const BoolResponse& reply) {
+        if (!reply.data || ShowPop)
+            return;
+        ShowPop = true;
+        PushAndOpen(UIView_F03_SelectDate);
+    }));
+}
+
+void HomePageEntry::BtdEvent()
+{
+    GameStart::Open({Deployment().PartnerPageTitle, ThirdPartySdkManager::Instance()->ZmkUrl});
+}
+
+void HomePageEntry::InternalSetVisible(bool visible)
+{
+    UIViewForm::InternalSetVisible(visible);
+    m_settle.Stop();
+    // The back key counts towards quitting only once the page has been in view for a second.
+    MiscUtils::isOpenHome = false;
+    if (visible) {
+        GameEntry::UI->VerticalScreen();
+        ThirdPartySdkManager::SetVerticalBarScreen();
+        m_settle = StartCoroutine(SettleAsHome());
+    }
+    BrennoltExtension::ResetVerticalPosition(scroll);
+}
+
+Routine HomePageEntry::SettleAsHome()
+{
+    co_await Seconds(1);
+    MiscUtils::isOpenHome = true;
+}
+
+void HomePageEntry::OnButtonClickMessage(const ButtonMessage& message)
+{
+    UIViewForm::OnButtonClickMessage(message);
+    ButtonJumpUtility::GoToCourseDetial(message, this);
+    if (message.ButtonName != "GoToArea")
+        return;
+    for (const QQuickItem* above = message.Button; above; above = above->parentItem()) {
+        if (const auto* const block = GetComponent<HomePageCourseModulesData>(above)) {
+            const HomePageListDataItem& area = block->homePageList();
+            PushAndOpen(GetAssetBundleName(View_SearchResults),
+                        SearchUIMessage(ShowSearchCourseUI::SearchType::AreaUuid, area.areaName, area.uuid, {}, true));
+            return;
+        }
+    }
+}
+
+void HomePageEntry::JudgmentType(RotationDatas* banner)
+{
+    if (!banner)
+        return;
+    LeaveOutsideFlow();
+    const RotationData record = banner->rotationData();
+    switch (record.skipType) {
+    case 1:
+        KorvatoWebAPI::GetCourseToShowInfoFormCourseUuid(
+            record.skipId, WhileOpen([this](const CourseToShowListInfo& reply) {
+                if (!reply.data.isEmpty())
+                    PushAndOpen(GetAssetBundleName(View_CourseDetails), reply.data.first());
+            }));
+        break;
+    case 3:
+        if (record.picId == 78) {
+            // The system is handed web addresses only: anything else could start another program.
+            const QUrl address(record.skipId);
+            if (H5UIView::MayOpenWithSystem(address))
+                Devices::Get<SystemServices>().OpenUrl(address);
+            else
+                Log::Warning("A banner's address is not a web address: " + record.skipId);
+        } else if (record.picId == 69) {
+            GameStart::Open({record.picTitle, record.skipId});
+        } else {
+            PushAndOpen(GetAssetBundleName(H5),
+                        H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, record.picTitle, record.skipId));
+        }
+        break;
+    case 4: PushAndOpen(UIView_E01_Member); break;
+    case 5:
+        if (!_canJumpAvtive)
+            return;
+        _canJumpAvtive = false;
+        KorvatoWebAPI::GetJumpAddressByActivity(
+            record.skipId, WhileAlive([this, title = record.picTitle](const StringResponse& reply) {
+                _canJumpAvtive = true;
+                if (!reply.data.isEmpty() && Visible())
+                    PushAndOpen(GetAssetBundleName(H5),
+                                H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, title, reply.data));
+            }),
+            WhileAlive([this](const ResponseData&) { _canJumpAvtive = true; }));
+        break;
+    case 6: UIPopup::ShowPopup("Beginners"); break;
+    default: break;
+    }
+}
