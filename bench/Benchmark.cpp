@@ -1,5 +1,7 @@
 #include "Benchmark.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,4 +39,16 @@ void PrintFigures(const std::vector<std::pair<const char*, double>>& figures)
     for (const auto& [name, value] : figures)
         members << QString("\"%1\": %2").arg(name).arg(value, 0, 'f', 3);
     std::printf("{%s}\n", qPrintable(members.join(", ")));
+}
+
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QFile::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
 }

@@ -19,19 +19,6 @@ namespace {
 
 constexpr int Rounds = 5;
 
-/// The resident memory of this process, from the kernel's own account.
-double ResidentMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QFile::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
-
 /// Says so once the window has shown its first frame of the given kind, and quits.
 void ReportFirstFrame(QQuickWindow& window, const std::function<bool()>& isTheFrame)
 {

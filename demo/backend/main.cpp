@@ -32,6 +32,7 @@ ServerOptions ReadOptions()
         {"data", "The folder for the database and uploads. Without it, nothing outlives the run.", "DIR"},
         {"catalogue", "A JSON file of courses, with their media beside it.", "FILE"},
         {"exam-key", "The application key that signs exam requests (default: TESTKEY123).", "KEY", "TESTKEY123"},
+        {"media", "The folder of the catalogue's media, if not beside it.", "DIR"},
     });
     parser.process(QCoreApplication::arguments());
     if (!parser.positionalArguments().isEmpty())
@@ -41,7 +42,7 @@ ServerOptions ReadOptions()
     const quint16 port = parser.value("port").toUShort(&isPort);
     if (!isPort)
         throw Error("--port takes a number from 0 to 65535");
-    return {port, parser.value("data"), parser.value("catalogue"), parser.value("exam-key")};
+    return {port, parser.value("data"), parser.value("catalogue"), parser.value("exam-key"), parser.value("media")};
 }
 
 } // namespace

@@ -274,9 +274,16 @@ TEST_F(Home, OverlappingReloadsShowOnlyTheLatest)
     ASSERT_TRUE(StepUntil([&] { return !home->pictureCarousel->photos.empty(); }));
     ASSERT_EQ(GetComponent<RotationDatas>(home->pictureCarousel->photos[0])->rotationData().skipType, 1);
     emit GetComponent<RotationDatas>(home->pictureCarousel->photos[0])->button.clicked();
-    ASSERT_TRUE(StepUntil([&] { return !backend.Requests("getCourseListByPage").isEmpty(); }));
+    // The details page that opens asks for its recommendations the same way: only the banner's request names it.
+    const auto askedForTheCourse = [&] {
+        int asked = 0;
+        for (const QJsonValue request : backend.Requests("getCourseListByPage"))
+            asked += request["fields"].toArray().at(0)["value"] == "first-steps";
+        return asked;
+    };
+    ASSERT_TRUE(StepUntil([&] { return askedForTheCourse() > 0; }));
     Pass(200);
-    EXPECT_EQ(backend.Requests("getCourseListByPage").size(), 1);
+    EXPECT_EQ(askedForTheCourse(), 1);
 }
 
 TEST_F(Home, BannersJumpByTheirType)
@@ -297,13 +304,18 @@ TEST_F(Home, BannersJumpByTheirType)
     EXPECT_EQ(System().opened, QStringList{"https://example.com/offer?a=1"});
     EXPECT_TRUE(onlyHomeShows());
 
-    // A course banner asks for its card; the details page is not there yet, so the page stays.
+    // A course banner asks for its card and opens the course's details over the page.
     jump({.skipType = 1, .skipId = "first-steps"});
-    ASSERT_TRUE(StepUntil([&] { return backend.Requests("getCourseListByPage").size() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return !backend.Requests("getCourseListByPage").isEmpty(); }));
     const QJsonValue asked = backend.Requests("getCourseListByPage").at(0);
     EXPECT_EQ(asked["fields"].toArray().at(0)["value"], "first-steps");
-    Frames(3);
-    EXPECT_TRUE(onlyHomeShows());
+    const QString details = GetAssetBundleName(View_CourseDetails);
+    ASSERT_TRUE(StepUntil([&] {
+        const UIFormLogic* const page = GameEntry::UI->GetUIForm(details);
+        return page && page->Visible();
+    }));
+    PressBack();
+    ASSERT_TRUE(StepUntil(onlyHomeShows));
 
     // Two quick taps on an activity send one request; its failure arms it again.
     jump({.skipType = 5, .skipId = "no-such-activity"});

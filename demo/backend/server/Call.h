@@ -14,6 +14,7 @@ struct ServerOptions {
     QString dataFolder;
     QString catalogue;
     QString examKey;
+    QString media;
 };
 
 /// A failure that a test has ordered for the routes of one name.

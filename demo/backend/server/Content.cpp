@@ -3,13 +3,14 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 
-Content::Content(const QString& cataloguePath)
+Content::Content(const QString& cataloguePath, const QString& mediaFolder)
 {
     for (const QFileInfo& file : QDir(":/backend/content").entryInfoList({"*.json"}))
         m_sections = Merged(m_sections, ReadJsonFile(file.filePath()));
     if (!cataloguePath.isEmpty()) {
         m_sections = Merged(m_sections, ReadJsonFile(cataloguePath));
-        m_mediaFolder = QFileInfo(cataloguePath).absoluteDir().canonicalPath() + '/';
+        const QDir media = mediaFolder.isEmpty() ? QFileInfo(cataloguePath).absoluteDir() : QDir(mediaFolder);
+        m_mediaFolder = media.canonicalPath() + '/';
     }
 }
 

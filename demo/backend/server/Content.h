@@ -8,7 +8,8 @@
 /// file takes the place of the built-in one of that name.
 class Content {
 public:
-    explicit Content(const QString& cataloguePath);
+    /// The media lie beside the catalogue, or in the folder given.
+    explicit Content(const QString& cataloguePath, const QString& mediaFolder = {});
 
     QJsonValue Section(const QString& name) const { return m_sections[name]; }
     Rows List(const QString& name) const { return ToRows(Section(name)); }

@@ -47,7 +47,7 @@ void Send(QTcpSocket* socket, const Response& response)
 
 Server::Server(const ServerOptions& options)
     : m_options(options)
-    , m_content(options.catalogue)
+    , m_content(options.catalogue, options.media)
     , m_db(PrepareDataFolder(options.dataFolder))
     , m_push(m_db)
 {

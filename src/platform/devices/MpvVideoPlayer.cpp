@@ -35,7 +35,9 @@ public:
                                                                         {"sws-allow-zimg", "no"},
                                                                         {"terminal", "no"},
                                                                         {"idle", "yes"},
-                                                                        {"audio-fallback-to-null", "yes"}})
+                                                                        {"audio-fallback-to-null", "yes"},
+                                                                        // The pose detector needs its cores.
+                                                                        {"vd-lavc-threads", "4"}})
             mpv_set_option_string(m_handle, name, value);
         if (mpv_initialize(m_handle) < 0)
             throw Error("The video player cannot start");
