@@ -1,5 +1,6 @@
 #include "Demo.h"
 #include "app/CommandLine.h"
+#include "backend/http/HttpClient.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "script/InterfaceCommands.h"
 #include "script/ScriptRunner.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
         GameEntry::ChangeScene(firstScene);
         Engine::Instance().Run();
         runner.Run(parser.value("script"));
+        // As the app does when it quits: what is on its way to the backend gets there.
+        HttpClient::Drain(std::chrono::seconds(1));
         return 0;
     });
 }

@@ -82,9 +82,15 @@ TEST_F(Images, AnImageShowsTheAddressItAskedForLast)
     WebTextureManager::GetSprite(quick, [&](const QImage& sprite) { expected = sprite; });
     EXPECT_EQ(image.image(), expected);
 
+    // A reused row shows nothing of what it showed before: no picture for a blank address, and none while another
+    // loads.
     BrennoltExtension::SetWebImage(&image, "   ");
-    Frames(3);
-    EXPECT_EQ(image.image(), expected);
+    EXPECT_TRUE(image.image().isNull());
+    BrennoltExtension::SetWebImage(&image, quick);
+    ASSERT_FALSE(image.image().isNull()) << "one in memory comes at once";
+    backend.Delay("art", 600, BackendControl::Once);
+    BrennoltExtension::SetWebImage(&image, Art("heart-43D39E"));
+    EXPECT_TRUE(image.image().isNull());
 
     BrennoltExtension::SetWebImage(&image, backend.HttpAddress() + "/art/missing.png");
     ASSERT_TRUE(StepUntil([&] { return image.image().isNull(); }));

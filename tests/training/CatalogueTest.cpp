@@ -2,6 +2,7 @@
 #include "backend/login/LoginCtrl.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/SceneObjects.h"
+#include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "tests/support/SteppedApp.h"
@@ -14,6 +15,8 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QQuickWindow>
+#include <QTest>
 
 using namespace UIFormAssetNames;
 
@@ -112,6 +115,14 @@ TEST_F(Catalogue, ALabelNarrowsTheListASortOrdersItAndClearingAsksForPageOneWith
     ASSERT_TRUE(StepUntil([&] { return Shown(list).value(0) == "c2"; }));
     EXPECT_EQ(Shown(list), (QStringList{"c2", "c6", "c8", "c4", "c1"}));
     EXPECT_EQ(Field(ListRequests().last(), "sortColumn"), "1");
+    // One order at a time, and the one that is on can be taken off again.
+    list->_sortGroup->SortByDate.setIsOn(true);
+    EXPECT_FALSE(list->_sortGroup->SortByHot.isOn());
+    EXPECT_TRUE(StepUntil([&] { return Field(ListRequests().last(), "sortColumn") == "0"; }));
+    list->_sortGroup->SortByDate.setIsOn(false);
+    EXPECT_TRUE(StepUntil([&] { return Field(ListRequests().last(), "sortColumn") == ""; }));
+    list->_sortGroup->SortByHot.setIsOn(true);
+    ASSERT_TRUE(StepUntil([&] { return Shown(list).value(0) == "c2"; }));
 
     Chip(list, 1, 1)->_toggle.setIsOn(true); // Hard
     ASSERT_TRUE(StepUntil([&] { return Shown(list).size() == 2; }));
@@ -170,6 +181,23 @@ TEST_F(Catalogue, DraggingToTheEndLoadsTheNextPageAndAFailedPageCanBeHadAgain)
     list->OnDragToEnd(); // there is no third page
     Frames(5);
     EXPECT_EQ(ListRequests().size(), asked);
+}
+
+TEST_F(Catalogue, ADragWhileANewFilterLoadsAsksForNoPageOfTheOldList)
+{
+    auto* const list = Open<FitnessC03UIForm>(View_CourseList);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(StepUntil([&] { return Shown(list).size() == 6; }));
+
+    backend.Delay("getCourseListByPage", 500, BackendControl::Once);
+    const qsizetype before = ListRequests().size();
+    Chip(list, 0, 1)->_toggle.setIsOn(true); // Calm: three courses, one page
+    list->OnDragToEnd();
+    ASSERT_TRUE(StepUntil([&] { return ListRequests().size() > before; }));
+    const qsizetype asked = ListRequests().size();
+    ASSERT_TRUE(StepUntil([&] { return Shown(list) == QStringList({"c3", "c5", "c7"}); }));
+    EXPECT_EQ(ListRequests().size(), asked) << "the old list's second page is not asked for";
+    EXPECT_EQ(list->currentPageNum, 1);
 }
 
 TEST_F(Catalogue, AFailedFirstPageShowsTheFailureAndItsRetryAsksAgain)
@@ -307,11 +335,13 @@ TEST_F(Catalogue, TheSearchPageSearchesOnceAPressAndClearsTheHistoryAtOnce)
     PressBack();
     Frames(2);
 
-    // The button and the done key of one press: one search.
+    // The done key, pressed once in the field, searches once, however long the page then stays.
     search->_inputField.setText("Jacks");
+    QQuickItem* const field = FindObject("_inputField");
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
     const qsizetype before = ListRequests().size();
-    emit search->_searchButton.clicked();
-    search->keyboardDone();
+    QTest::keyClick(&Screen::Instance().Window(), Qt::Key_Return);
     ASSERT_TRUE(StepUntil([&] { return ListRequests().size() > before; }));
     Frames(5);
     EXPECT_EQ(ListRequests().size(), before + 1);

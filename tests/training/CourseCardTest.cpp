@@ -89,6 +89,11 @@ TEST_F(CourseCards, AFavouriteReachesEveryCardOfTheCourseAndIsToldToAnalytics)
     EXPECT_FALSE(other->_collect.isOn());
     EXPECT_EQ(backend.Requests("putCourseCollect").size(), 1);
     EXPECT_EQ(backend.Table("favourites").size(), 1);
+    // A card that a list makes or reuses later, from a record of before the change, shows it too.
+    CourseToShowItemUI* const later = Card(Record("first-steps"));
+    EXPECT_TRUE(later->_collect.isOn());
+    other->SetCourseToShowInfo(Record("first-steps"));
+    EXPECT_TRUE(other->_collect.isOn());
 
     // The favourite's analytics describe this card: its second label is the difficulty, its first the type.
     ASSERT_TRUE(StepUntil([] { return !CourseBPM::courseDifficulty.isEmpty(); }));

@@ -17,6 +17,8 @@
 #include "training/widgets/CourseVideoUtils.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 using namespace UIFormAssetNames;
 
@@ -268,6 +270,34 @@ TEST_F(CourseDetails, TheButtonFollowsAChangeOfRightsMadeOnAPageAbove)
     ASSERT_TRUE(page->Visible());
     ASSERT_TRUE(StepUntil([&] { return page->_courseButtonType->type == "1" && page->_authorityInfo->type == 1; }));
     EXPECT_EQ(page->uiButtonStyle->ButtonBg(), "type1");
+    Click("StartCourse");
+    Frames();
+    EXPECT_TRUE(Showing(View_D01));
+}
+
+TEST_F(CourseDetails, ACourseBoughtFromItsPageStartsOnceThePaymentIsDone)
+{
+    CourseDetailsC04* const page = Open("cardio-blast");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(StepUntil([&] { return page->_courseButtonType && page->_authorityInfo; }));
+    ASSERT_EQ(page->_courseButtonType->type, "3");
+    Click("StartCourse");
+    ASSERT_TRUE(StepUntil([] { return Popup(PaymentPop::PopupName) != nullptr; }));
+    auto* const pay = GetComponent<PaymentPop>(Popup(PaymentPop::PopupName));
+    ASSERT_TRUE(StepUntil([&] { return pay->_orderByBuyMemberResponse.has_value(); }));
+
+    // The wallet settles the order with the backend, and the result closes the pop-up.
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(backend.HttpAddress() + "/wallet/settle"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply* const reply =
+        network.post(request, ("orderUuid=" + pay->_orderByBuyMemberResponse->data.orderUuid).toUtf8());
+    ASSERT_TRUE(StepUntil([reply] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError);
+    reply->deleteLater();
+    Popup(PaymentPop::PopupName)->Hide();
+
+    ASSERT_TRUE(StepUntil([&] { return page->_courseButtonType->type == "1" && page->_authorityInfo->type == 1; }));
     Click("StartCourse");
     Frames();
     EXPECT_TRUE(Showing(View_D01));

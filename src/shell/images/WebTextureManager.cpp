@@ -111,9 +111,14 @@ void WebTextureManager::OnLowMemory()
 
 void BrennoltExtension::SetWebImage(ImageState* image, const QString& url)
 {
-    if (!image || url.trimmed().isEmpty())
+    if (!image)
         return;
+    // A reused row never keeps the picture of what it showed before, nor takes a late reply for it.
+    if (image->property(AskedFor).toString() != url)
+        image->setImage({});
     image->setProperty(AskedFor, url);
+    if (url.trimmed().isEmpty())
+        return;
     WebTextureManager::GetSprite(url, [image = QPointer(image), url](const QImage& sprite) {
         if (image && image->property(AskedFor).toString() == url)
             image->setImage(sprite);

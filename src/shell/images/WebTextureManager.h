@@ -50,7 +50,8 @@ private:
 
 namespace BrennoltExtension {
 
-/// Shows the picture at that address in the image, unless another address is asked for meanwhile.
+/// Shows the picture at that address in the image, unless another address is asked for meanwhile. Another address
+/// than the last takes the old picture away at once; an empty one leaves none.
 void SetWebImage(ImageState* image, const QString& url);
 /// The same for an item that shows the picture of its `field`; any other item loads the address itself.
 void SetWebImageOf(QQuickItem* image, const QString& url);

@@ -68,10 +68,10 @@ Page {
                     y: (parent.height - height) / 2
                     spacing: Theme.spaceS
 
-                    Chip { field: sort.SortByDate; text: Texts.local("Newest"); autoExclusive: true }
-                    Chip { field: sort.SortByHot; text: Texts.local("Popular"); autoExclusive: true }
-                    Chip { field: sort.SortByDuration; text: Texts.local("Shortest"); autoExclusive: true }
-                    Chip { field: sort.SortByCalories; text: Texts.local("Calories"); autoExclusive: true }
+                    Chip { field: sort.SortByDate; text: Texts.local("Newest") }
+                    Chip { field: sort.SortByHot; text: Texts.local("Popular") }
+                    Chip { field: sort.SortByDuration; text: Texts.local("Shortest") }
+                    Chip { field: sort.SortByCalories; text: Texts.local("Calories") }
                 }
             }
         }

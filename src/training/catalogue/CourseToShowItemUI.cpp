@@ -43,7 +43,7 @@ void CourseToShowItemUI::ShowInfo()
     if (!record.operationCustomLabel.isEmpty())
         _customLabelText.setText(record.operationCustomLabel);
     _pay.setActive(record.isPayView == PAY);
-    _collect.SetIsOnWithoutNotify(record.isCollect);
+    _collect.SetIsOnWithoutNotify(s_collected.value(record.courseUuid, record.isCollect));
 
     // A pooled card never shows the cover of the course it showed before.
     const QString url = record.coverOssUuidUrl;
@@ -68,6 +68,7 @@ void CourseToShowItemUI::OnCollect(bool on)
     const ::CourseToShowInfo record = *_courseInfo;
     KorvatoWebAPI::CourseCollect(
         record.courseUuid, WhileAlive([record, on](const ResponseData&) {
+            s_collected.insert(record.courseUuid, on);
             GameEntry::Event->Fire(OnCollectEvent::Create(record.courseUuid, on ? 1 : 0));
             if (!on)
                 return;

@@ -42,6 +42,9 @@ private:
 
     std::optional<::CourseToShowInfo> _courseInfo;
     QMetaObject::Connection _collectListener;
+    /// The favourite changes that the backend has accepted in this run, by course. A card made or reused later for
+    /// one of these courses shows the change, whatever its list's record still says.
+    static inline QHash<QString, bool> s_collected;
 };
 
 /// A row of a paged list whose record is a course card's.

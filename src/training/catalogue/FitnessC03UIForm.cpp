@@ -126,7 +126,14 @@ void LabelTreeUI::Raise(bool on)
 void SortGroupUI::Awake()
 {
     for (ToggleState* toggle : SortGroups) {
-        toggle->OnValueChanged(this, [this](bool on) {
+        toggle->OnValueChanged(this, [this, toggle](bool on) {
+            // One order at a time, and a second press on it takes it off again.
+            if (on) {
+                for (ToggleState* other : SortGroups) {
+                    if (other != toggle)
+                        other->setIsOn(false);
+                }
+            }
             const auto listeners = OnValueChange;
             for (const auto& listener : listeners)
                 listener(on);
@@ -229,8 +236,11 @@ void FitnessC03UIForm::OnSortValueChange(bool)
 void FitnessC03UIForm::RequestCourseShow(int size, int page, int sort, const std::optional<QString>& group,
                                          const QStringList& labels, bool clear)
 {
-    // A new first page supersedes every request before it.
+    // A new first page supersedes every request before it, and the old list's page count with them: until it has
+    // come, a drag to the end asks for nothing.
     const int list = clear ? ++m_list : m_list;
+    if (clear)
+        _courseToShowListInfo.reset();
     const int before = currentPageNum;
     SetFormWebState(LoadState::Loading);
     currentPageNum = page;

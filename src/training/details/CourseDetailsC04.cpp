@@ -194,8 +194,12 @@ void CourseDetailsC04::RequestData()
 
 void CourseDetailsC04::ReceiveData(const CourseDetailsResponseData& reply)
 {
-    VarCourseDetailsInfo::Set(reply.data);
-    VarVideoIndex::Set(0);
+    // A page under another takes neither the data nodes nor the player from it: it does so when it shows again.
+    const bool showing = Visible();
+    if (showing) {
+        VarCourseDetailsInfo::Set(reply.data);
+        VarVideoIndex::Set(0);
+    }
     m_videoIndex = 0;
     CourseDetailsInfo = reply;
     DetailsState.setStatus(LoadState::Success);
@@ -206,7 +210,7 @@ void CourseDetailsC04::ReceiveData(const CourseDetailsResponseData& reply)
     if (userIcons)
         userIcons->SetIcons(reply.data.userAvatarUrlList);
     // The layouts follow their content by themselves.
-    if (!reply.data.videoList.isEmpty())
+    if (showing && !reply.data.videoList.isEmpty())
         GameEntry::Video->PlayVideo(reply.data.videoList.first().videoFileUrl, false);
     GetButtonType();
 }
@@ -292,6 +296,8 @@ void CourseDetailsC04::GetButtonAuthority()
 {
     if (!_courseToShowInfo)
         return;
+    // Until the new answer is in, a press acts on no rights rather than on old ones.
+    _authorityInfo.reset();
     KorvatoWebAPI::GetUserCourseAuthorityInfo(
         _courseToShowInfo->courseUuid,
         WhileOpen([this](const CourseAuthorityInfo& reply) { _authorityInfo = reply.data; }),
@@ -448,6 +454,14 @@ void CourseDetailsC04::ShowPaymentPop()
                     false);
     popup->Show();
     pay->uiViewForm = this;
+    // Whatever the payment's result, the pop-up goes: the rights and the button are asked for again, so that a
+    // course just bought starts.
+    connect(popup, &QObject::destroyed, this, WhileOpen([this] {
+                if (_courseToShowInfo) {
+                    GetButtonAuthority();
+                    GetButtonType();
+                }
+            }));
 }
 
 void CourseDetailsC04::ShowMemberPop()

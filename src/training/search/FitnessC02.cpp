@@ -4,7 +4,6 @@
 #include "backend/KorvatoConfig.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
-#include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObjects.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -160,12 +159,6 @@ void FitnessC02::OnDragToEnd()
 
 void FitnessC02::OnSearchLabelClick(const QString& text)
 {
-    // One press can reach the page by more than one way, the button and the keyboard: it searches once.
-    const qint64 frame = FrameLoop::Exists() ? FrameLoop::Instance().FrameCount() : -1;
-    if (frame >= 0 && frame == m_searchedInFrame)
-        return;
-    m_searchedInFrame = frame;
-
     const QString searched = text.trimmed().isEmpty() ? _placeholder.text() : text;
     const QString word = searched.trimmed();
     const QString title = KorvatoExtension::CalculatePlaces(word) < TitlePlaces

@@ -79,6 +79,5 @@ private:
     int m_history = 0;
     int m_failedPage = 0;
     /// The frame of the last search: a press that reaches the page twice searches once.
-    qint64 m_searchedInFrame = -1;
     QMetaObject::Connection m_dragListener;
 };
