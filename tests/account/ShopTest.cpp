@@ -35,10 +35,7 @@ protected:
         settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
         Restart();
         LoadSceneWith("Item { objectName: \"ALiPayMobileCall\"; ALiPayMobileCall {} }");
-        bool done = false;
-        LoginCtrl::Login("1234", UserLoginData{.phoneNumber = "10000000000", .phoneArea = "86", .version = "1.0.0"},
-                         [&done] { done = true; });
-        EXPECT_TRUE(StepUntil([&] { return done; }));
+        SignInTestUser();
         bool loaded = false;
         GameEntry::UserData->InitUserData([&loaded] { loaded = true; }, {});
         EXPECT_TRUE(StepUntil([&] { return loaded; }));

@@ -2,6 +2,7 @@
 
 #include "app/DeploymentFile.h"
 #include "backend/http/HttpClient.h"
+#include "backend/login/LoginCtrl.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "platform/framework/forms/ViewLayer.h"
@@ -78,6 +79,14 @@ void SteppedApp::LoadSceneWith(const QString& components)
 {
     AddLayout(AssetKind::Scene, "Test", "FrameworkRoot {\n" + components + "\n}");
     LoadScene("Test");
+}
+
+void SteppedApp::SignInTestUser()
+{
+    bool done = false;
+    LoginCtrl::Login("1234", UserLoginData{.phoneNumber = "10000000000", .phoneArea = "86", .version = "1.0.0"},
+                     [&done] { done = true; });
+    EXPECT_TRUE(StepUntil([&] { return done; })) << "the test user could not sign in";
 }
 
 void SteppedApp::PressBack()

@@ -28,6 +28,8 @@ protected:
     void LoadScene(const QString& name);
     /// Changes to a new "Test" scene that also carries these components: "UserDataConfigComponent {}".
     void LoadSceneWith(const QString& components);
+    /// Signs in the backend's test user (10000000000, with the code 1234) and waits until the login is through.
+    void SignInTestUser();
     /// Ends the run and starts another on the same profile.
     void Restart();
 

@@ -33,10 +33,7 @@ protected:
         Preferences::Instance().SetString("PrivacyStr", "1"); // consented, so that analytics leave
         Restart();
         LoadSceneWith("");
-        bool done = false;
-        LoginCtrl::Login("1234", UserLoginData{.phoneNumber = "10000000000", .phoneArea = "86", .version = "1.0.0"},
-                         [&done] { done = true; });
-        EXPECT_TRUE(StepUntil([&] { return done; }));
+        SignInTestUser();
     }
 
     template <typename Form>
@@ -276,6 +273,14 @@ TEST_F(Catalogue, AFailedResultPageShowsTheFailureAndCanBeAskedForAgain)
     ASSERT_TRUE(StepUntil([&] { return area->_listState.status() == LoadState::Fail; }));
     emit area->RetrySearch.clicked();
     ASSERT_TRUE(StepUntil([&] { return Shown(area).size() == 6; }));
+    // A failed next page keeps the cards, shows the failure, and is asked for again, as page two.
+    backend.FailWithStatus("getHomePageCourse", 500, BackendControl::Once);
+    area->OnDragToEnd();
+    ASSERT_TRUE(StepUntil([&] { return area->_listState.status() == LoadState::Fail; }));
+    EXPECT_EQ(Shown(area).size(), 6);
+    area->OnDragToEnd();
+    ASSERT_TRUE(StepUntil([&] { return Shown(area).size() == 8; }));
+    EXPECT_EQ(Field(backend.Requests("getHomePageCourse").last(), "pageNum"), "2");
 
     // Anything but a list request shows the not-found state and asks for nothing.
     GameEntry::UI->CloseUIForm(area);

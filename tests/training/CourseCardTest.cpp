@@ -20,10 +20,7 @@ protected:
         settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
         Restart();
         LoadSceneWith("");
-        bool done = false;
-        LoginCtrl::Login("1234", UserLoginData{.phoneNumber = "10000000000", .phoneArea = "86", .version = "1.0.0"},
-                         [&done] { done = true; });
-        EXPECT_TRUE(StepUntil([&] { return done; }));
+        SignInTestUser();
         holder = NewObject("Cards", SceneManager::Instance().ActiveRoot());
     }
 

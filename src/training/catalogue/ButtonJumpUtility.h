@@ -10,7 +10,7 @@ class UIViewForm;
 /// The jumps that list pages make when one of their buttons is pressed.
 namespace ButtonJumpUtility {
 
-/// The last course card that was pressed, so that the network-error page can try it again.
+/// The button message of the last course card that was pressed.
 inline ButtonMessage msgBtn;
 
 /// A course card, a button named "CourseToShow" that carries `CourseToShowItemUI`: the page waits under the course
