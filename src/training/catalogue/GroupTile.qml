@@ -31,16 +31,29 @@ BaseButton {
             }
         }
 
-        Heading {
+        // The name, and under it what a "|" in the name set apart.
+        Column {
+            readonly property var lines: info._groupNameText.text.split("\n")
+
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Theme.spaceM
-            field: info._groupNameText
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.fontCaption
+            spacing: 0
+
+            Heading {
+                width: parent.width
+                text: parent.lines[0]
+                maximumLineCount: 1
+            }
+            Caption {
+                width: parent.width
+                visible: text !== ""
+                text: parent.lines.slice(1).join(" ")
+                color: Theme.text
+                font.bold: true
+                maximumLineCount: 1
+            }
         }
     }
 }
