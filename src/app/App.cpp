@@ -5,6 +5,7 @@
 #include "backend/api/ApiBasics.h"
 #include "backend/http/HttpClient.h"
 #include "platform/devices/Camera.h"
+#include "platform/devices/ClipRecorder.h"
 #include "platform/devices/Haptics.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
@@ -23,12 +24,13 @@
 
 namespace {
 
-void InstallLinuxDevices()
+void InstallLinuxDevices(const AppFolders& folders)
 {
     const DeviceNotice toast = [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); };
 
     Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
     Devices::Install<Camera, LinuxCamera>();
+    Devices::Install<ClipRecorder, LinuxClipRecorder>(folders.cache + "/replays");
     Devices::Install<Haptics, LinuxHaptics>();
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();
@@ -62,7 +64,9 @@ App::App(DeploymentSettings settings, EngineOptions options)
     Deployment() = std::move(settings);
     KorvatoWebAPISetting::ForgetChoice();
     KorvatoWebAPI::ForgetUser();
-    InstallLinuxDevices();
+    InstallLinuxDevices(m_engine.Folders());
+    // Clips live only as long as the run that recorded them; those of a run that was killed are still there.
+    Devices::Get<ClipRecorder>().SweepLeftovers();
     InstallLook();
     WebImage::Install(&BrennoltExtension::SetWebImageOf);
     Texts::SetLookup(&GameEntry::GetLocalText);
