@@ -3,6 +3,7 @@ import Korvato.App
 import Korvato.Backend
 import Korvato.Device
 import Korvato.Shell
+import Korvato.Training
 
 FrameworkRoot {
     entrance: InitUserDataProcedure {}
@@ -13,6 +14,7 @@ FrameworkRoot {
     BuriedPoint_UseDuration {}
     LogoutListen {}
     MainLoading {}
+    ReplayCamera {}
 
     Item {
         objectName: "ALiPayMobileCall"

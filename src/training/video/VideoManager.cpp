@@ -65,6 +65,7 @@ void VideoManager::PlayVideo()
 void VideoManager::PlayVideo(const QString& url, bool autoPlay)
 {
     m_pausing.Stop();
+    m_url = url;
     _mediaPlayer->Open(url, autoPlay);
 }
 
@@ -87,6 +88,7 @@ void VideoManager::Stop()
 {
     m_pausing.Stop();
     _mediaPlayer->Stop();
+    m_url.clear();
     OnPauseEvent.Raise();
 }
 
@@ -103,6 +105,11 @@ void VideoManager::setTime(double seconds)
 double VideoManager::length() const
 {
     return _mediaPlayer->Length();
+}
+
+QString VideoManager::url() const
+{
+    return _mediaPlayer->IsOpen() ? m_url : QString();
 }
 
 bool VideoManager::isPlaying() const

@@ -46,6 +46,8 @@ public:
     double time() const;
     void setTime(double seconds);
     double length() const;
+    /// The address that plays, empty when none does.
+    QString url() const;
     bool isPlaying() const;
     bool isBuffering() const;
     QImage GetVideoTexture() const;
@@ -73,5 +75,6 @@ private:
     void OnFailed();
 
     std::unique_ptr<VideoPlayer> _mediaPlayer;
+    QString m_url;
     RoutineHandle m_pausing;
 };
