@@ -1,11 +1,12 @@
 // korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER: makes the demo's courses from the small files that describe them.
+// korvato-content --poses FOLDER: draws the poses that the app's hands-free holds wait for (src/training/poses/).
 // The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
 // courses get covers, and the catalogue that the stand-in backend serves is written beside them.
 
 #include "VideoWriter.h"
 #include "demo/figure/FigurePainter.h"
+#include "motion/model/CatchEngine.h"
 #include "motion/model/EngineUtils.h"
-#include "motion/model/SSIData.h"
 #include "motion/model/TimeStamps.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
@@ -154,40 +155,67 @@ std::vector<float> Beat(double from, double to, double bpm)
     return samples;
 }
 
+/// Scoring units of at most this length, a frame apart, so that a long segment pops up a score every few seconds and
+/// records several clips.
+constexpr double UnitSeconds = 5;
+/// The camera picture in which the reference motion is measured, and the coach's place and size in it.
+constexpr QSizeF ReferencePicture{640, 480};
+
+/// The spans of a segment's units, both ends included.
+QList<std::pair<double, double>> Units(double start, double end)
+{
+    QList<std::pair<double, double>> units;
+    for (double from = start; from < end - 1e-6; from += UnitSeconds + 0.1) {
+        double to = std::min(from + UnitSeconds, end);
+        // A short rest joins the unit before it.
+        if (end - to < UnitSeconds / 2 && to < end)
+            to = end;
+        units.append({from, to});
+        if (to >= end)
+            break;
+    }
+    return units;
+}
+
+/// The coach's reference motion as the backend sends it: for each segment a block whose feedback and replay units
+/// share their spans, with a reference frame every 100 ms in pixels of the camera picture.
 QJsonObject Reference(const Routine& routine)
 {
-    std::map<QString, Korvato::SSIData::SSIInternalData> frames;
-    for (int step = 0; step * 0.1 <= routine.seconds + 1e-6; ++step) {
-        const double time = step * 0.1;
-        const Joints joints =
-            routine.At(time).Place({Large.width() / 2.0, Large.height() * 0.92}, Large.height() * 0.8);
-        Korvato::KeyPoints points;
+    const auto frameAt = [&](double time) {
+        const Joints joints = routine.At(time).Place({ReferencePicture.width() / 2, ReferencePicture.height() * 0.92},
+                                                     ReferencePicture.height() * 0.8);
+        QJsonArray rows;
         for (const QPointF& joint : joints)
-            points.push_back({QVector3D(float(joint.x() / Large.width()), float(joint.y() / Large.height()), 0), 1});
-        Korvato::SSIData::SSIInternalData frame;
-        frame.keypoints = points;
-        frame.angle = Korvato::EngineUtils::GetBonesAngle(points);
+            rows << QJsonArray{qRound(joint.x() * 10) / 10.0, qRound(joint.y() * 10) / 10.0, 1};
         const QPointF hips = (joints[Korvato::KeyPointIndex::LeftHip] + joints[Korvato::KeyPointIndex::RightHip]) / 2;
-        frame.gravity = QVector2D(float(hips.x() / Large.width()), float(hips.y() / Large.height()));
-        frames[Korvato::EngineUtils::CvtTime2String(float(time))] = frame;
-    }
+        return QJsonObject{{"keypoints", rows}, {"gravity", QJsonArray{hips.x(), hips.y()}}};
+    };
     QJsonArray blocks;
+    int unitId = 0;
     for (const auto& [start, end] : routine.segments) {
+        QJsonArray feedbacks, replays;
+        for (const auto& [from, to] : Units(start, end)) {
+            ++unitId;
+            QJsonObject frames;
+            for (int step = qRound(from * 10); step <= qRound(to * 10); ++step)
+                frames[Korvato::EngineUtils::CvtTime2String(float(step / 10.0))] = frameAt(step / 10.0);
+            const QJsonObject times{{"unitId", unitId}, {"startTime", from}, {"endTime", to}};
+            feedbacks << times;
+            QJsonObject replay = times;
+            replay["blockId"] = QString::number(blocks.size() + 1);
+            replay["ssiModel"] = frames;
+            replays << replay;
+        }
         const QJsonObject breakPoint{{"startTime", Korvato::EngineUtils::CvtTime2String(float(start))},
                                      {"endTime", Korvato::EngineUtils::CvtTime2String(float(end))},
                                      {"interval", 100},
                                      {"index", blocks.size()},
                                      {"duration", qint64((end - start) * 1000)}};
-        blocks << QJsonObject{{"sortNo", blocks.size() + 1},
-                              {"blockId", blocks.size() + 1},
-                              {"blockMode", 1},
-                              {"breakPoint", breakPoint}};
+        blocks << QJsonObject{
+            {"sortNo", blocks.size() + 1}, {"blockId", blocks.size() + 1}, {"blockMode", 1},
+            {"feedbacks", feedbacks},      {"replays", replays},           {"breakPoint", breakPoint}};
     }
-    return {{"ssi", QString::fromUtf8(Korvato::SSIData::Serialize(frames))},
-            {"detectBlockRediss", blocks},
-            {"rateAngle", 70},
-            {"rateWeight", 30},
-            {"intensityRate", 1}};
+    return {{"detectBlockRediss", blocks}, {"rateAngle", 70}, {"rateWeight", 30}, {"intensityRate", 1}};
 }
 
 void MakeRoutine(const Routine& routine, const QString& folder)
@@ -241,6 +269,32 @@ void MakeCover(const QString& path, QSize size, const Stance& stance, const QCol
         throw Error("Cannot write " + path);
 }
 
+/// The poses that the app waits for, each as the pose file of a hold and as a picture that shows the user what to do.
+/// The picture is a mirror image, as the user sees the camera picture.
+void MakeHoldPoses(const QString& folder)
+{
+    for (const char* name : {"goalpost", "arms-up", "hands-on-hips", "right-arm-out", "left-arm-out", "left-hand-up"}) {
+        const Stance stance = *Stance::Named(name);
+        const Joints joints = stance.Place({ReferencePicture.width() / 2, ReferencePicture.height() * 0.92},
+                                           ReferencePicture.height() * 0.8);
+        Korvato::KeyPoints points;
+        for (const QPointF& joint : joints)
+            points.push_back({QVector3D(float(joint.x() / ReferencePicture.width()),
+                                        float(joint.y() / ReferencePicture.height()), 0),
+                              1});
+        WriteBytes(folder + name + ".json", Json::ToText(*Korvato::CatchEngine::GetPhotoSSI(points, 0.f)));
+
+        QImage picture(QSize(480, 480), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintFigure(painter, stance.Mirrored().Place({240, 456}, 400), Outfit::Performer());
+        painter.end();
+        if (!picture.save(folder + name + ".png"))
+            throw Error("Cannot write " + folder + name + ".png");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -249,8 +303,13 @@ int main(int argc, char** argv)
     av_log_set_level(AV_LOG_ERROR);
     try {
         const QStringList arguments = application.arguments();
+        if (arguments.size() == 3 && arguments[1] == "--poses") {
+            QDir().mkpath(arguments[2]);
+            MakeHoldPoses(QDir(arguments[2]).absolutePath() + '/');
+            return 0;
+        }
         if (arguments.size() != 3)
-            throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER");
+            throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, or korvato-content --poses FOLDER");
         const QDir source(arguments[1]);
         const QString folder = QDir(arguments[2]).absolutePath() + '/';
         QDir().mkpath(folder);
