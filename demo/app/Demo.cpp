@@ -13,12 +13,55 @@
 #include "demo/standin/BackendControl.h"
 #include "demo/standin/BackendProcess.h"
 #include "gallery/Gallery.h"
+#include "motion/model/DetectRedis.h"
+#include "motion/model/EngineUtils.h"
 #include "platform/devices/SystemServices.h"
 #include "script/ScriptRunner.h"
+#include "shell/data/DataNodeVariables.h"
+#include "training/video/VideoManager.h"
 
 #include <QStandardPaths>
 
 namespace {
+
+/// The coach's joints at the playing video's time, from the reference motion that motion-sensing training holds, which
+/// it has mirrored already: what a user who mirrors the coach would do. None while no course video plays.
+std::optional<Joints> MirroredCoach()
+{
+    VideoManager* video = GameEntry::Video.get();
+    const std::shared_ptr<DetectRedis>* reference = GameEntry::DataNode.get() ? VarDetectRedis::Get() : nullptr;
+    if (!video || !reference || !*reference || video->length() <= 0)
+        return std::nullopt;
+    // Reference frames come every 100 ms; the performer moves smoothly between them.
+    const double time = video->time();
+    const double first = std::floor(time * 10) / 10;
+    const auto frameAt = [&](double at) {
+        return Korvato::EngineUtils::GetSSIFromVideoSSI(reference->get(),
+                                                        Korvato::EngineUtils::CvtTime2String(float(at)));
+    };
+    const SSIModel* from = frameAt(first);
+    const SSIModel* to = frameAt(first + 0.1);
+    if (!from)
+        from = to;
+    if (!to)
+        to = from;
+    // Between units, the last frame before or the first after within a second.
+    for (double step = 0.1; !from && step <= 1.0; step += 0.1) {
+        from = to = frameAt(first - step);
+        if (!from)
+            from = to = frameAt(first + step);
+    }
+    if (!from || from->keypoints.size() != Joints().size() || to->keypoints.size() != Joints().size())
+        return std::nullopt;
+    const double share = std::clamp((time - first) * 10, 0.0, 1.0);
+    Joints joints;
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        const auto& a = from->keypoints[i];
+        const auto& b = to->keypoints[i];
+        joints[i] = QPointF(a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share);
+    }
+    return joints;
+}
 
 /// The demo's backend is on this computer, so the network counts as up unless a script takes it down. A script never
 /// starts another program.
@@ -69,6 +112,7 @@ DeploymentSettings SettingsFor(const QString& backendAddress)
     settings.AnalyticsAddress = BackendProcess::AnalyticsAddressOf(backendAddress);
     // The stand-in serves the partner's page too.
     settings.ZmkUrl = backendAddress + "/pages/partner.html";
+    settings.ExamFailureUrl = backendAddress + "/pages/exam-failed.html";
     settings.TrustedWebHosts << QUrl(backendAddress).host();
     return settings;
 }
@@ -107,7 +151,11 @@ Demo::Demo(const DemoOptions& options)
 
     // A script always sees the drawn performer, and so does a desk without a webcam.
     if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {
-        Devices::Install<Camera, SimulatedCamera>();
+        Devices::Install<Camera>([] {
+            auto camera = std::make_unique<SimulatedCamera>();
+            camera->coach = [](double) { return MirroredCoach(); };
+            return camera;
+        });
         if (!options.camera.isEmpty())
             Simulated().SetMode(options.camera.split(' ', Qt::SkipEmptyParts));
     }

@@ -96,9 +96,14 @@ void SimulatedCamera::SetMode(const QStringList& words)
     m_video.reset();
     present = mode != "none";
     if (mode == "mirror") {
-        // Stands for the calibration, then moves as a coach would have it.
-        Perform(
-            Routine({"a-pose", "a-pose", "t-pose", "arms-up", "star", "squat", "left-hand-up", "right-hand-up"}, 3));
+        // Does what the coach does, as in a mirror; with no coach to follow, takes the calibration pose.
+        Perform([this, calibration = JointsOf(CalibrationStance)](double seconds) {
+            if (coach) {
+                if (std::optional<Joints> joints = coach(seconds))
+                    return joints;
+            }
+            return std::optional(calibration);
+        });
     } else if (mode == "still") {
         Perform([joints = JointsOf("stand")](double) { return std::optional(joints); });
     } else if (mode == "absent" || mode == "none") {

@@ -34,9 +34,15 @@ public:
     /// Takes up the stances in turn, each for `seconds`, moving between them.
     static Performance Routine(const QStringList& stances, double seconds);
 
+    /// The pose that the calibration before motion sensing waits for.
+    static constexpr auto CalibrationStance = "goalpost";
+
     static const CameraDevice Front;
     static const CameraDevice Back;
 
+    /// Where the coach's joints are now, already mirrored, for the performer of the mode "mirror" to copy; none while
+    /// no coach is to be seen.
+    Performance coach;
     bool present = true; ///< False: there is no camera at all.
     std::vector<CameraDevice> devices{Front};
     /// Frames after Play before the first picture, as a real camera takes its time.

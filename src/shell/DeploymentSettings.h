@@ -14,6 +14,7 @@ struct DeploymentSettings {
     QString ExamAppKey;
     QString StoragePassPhrase;
     QString PartnerPageTitle;
+    QString ExamFailureUrl;
     QString ZmkUrl;
     QStringList TrustedWebHosts;
     QString DefaultPageUrl;
@@ -21,7 +22,7 @@ struct DeploymentSettings {
 };
 BOOST_DESCRIBE_STRUCT(DeploymentSettings, (),
                       (KorvatoWebApiAddrSetting, AnalyticsAddress, ExamAppKey, StoragePassPhrase, PartnerPageTitle,
-                       ZmkUrl, TrustedWebHosts, DefaultPageUrl, GuestLoginCode))
+                       ExamFailureUrl, ZmkUrl, TrustedWebHosts, DefaultPageUrl, GuestLoginCode))
 
 /// The settings of this run.
 inline DeploymentSettings& Deployment()

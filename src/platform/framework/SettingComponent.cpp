@@ -19,6 +19,7 @@ bool SettingComponent::HasSetting(const QString& key) const
 void SettingComponent::RemoveSetting(const QString& key)
 {
     Store().DeleteKey(key);
+    emit settingChanged(key);
 }
 
 bool SettingComponent::GetBool(const QString& key, bool fallback) const
@@ -39,16 +40,19 @@ QString SettingComponent::GetString(const QString& key, const QString& fallback)
 void SettingComponent::SetBool(const QString& key, bool value)
 {
     Store().SetBool(key, value);
+    emit settingChanged(key);
 }
 
 void SettingComponent::SetInt(const QString& key, int value)
 {
     Store().SetInt(key, value);
+    emit settingChanged(key);
 }
 
 void SettingComponent::SetString(const QString& key, const QString& value)
 {
     Store().SetString(key, value);
+    emit settingChanged(key);
 }
 
 bool SettingComponent::Save()

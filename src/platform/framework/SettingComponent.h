@@ -30,4 +30,8 @@ public:
 
     /// Whether everything is on disk. Every write saves itself.
     bool Save();
+
+signals:
+    /// A value was written or removed through this component.
+    void settingChanged(const QString& key);
 };

@@ -2,13 +2,13 @@
 
 #include "SegmentResults.h"
 #include "platform/engine/Behaviour.h"
+#include "training/replay/ReplayRecordVideo.h"
 
 #include <QPointer>
 
 #include <functional>
 
 struct DetectRedis;
-class ReplayRecordVideo;
 
 namespace Korvato {
 

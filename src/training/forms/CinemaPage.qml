@@ -1,0 +1,64 @@
+import QtQuick
+import Korvato.Platform
+import Korvato.Training
+import Korvato.Ui
+
+// Cinema mode: the course video over the whole screen, with the figures, the video bar and the pause panel.
+Page {
+    id: page
+
+    showHeader: false
+    canGoBack: false
+    color: Theme.overlay
+
+    D03_1_Form {
+        id: form
+
+        hearCalculation: heart
+        fitnessVideo: videoBar.video
+    }
+
+    HearCalculation { id: heart }
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: videoBar.video.OnPointerDown()
+        onClicked: videoBar.video.OnPointerClick()
+    }
+
+    VideoSurface {
+        objectName: "displayUI"
+        anchors.fill: parent
+
+        AutoAddMediaPlayerToUI {}
+    }
+
+    TrainingHeader {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        form: form
+    }
+
+    TrainingFigures {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: Theme.pageMargin
+        anchors.topMargin: Theme.headerHeight
+        form: form
+    }
+
+    TrainingVideoBar {
+        id: videoBar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        form: form
+    }
+
+    TrainingPausePanel {
+        anchors.fill: parent
+        form: form
+    }
+}

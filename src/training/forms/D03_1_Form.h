@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TrainingForm.h"
+
+/// Cinema mode: the course video full screen, without the camera, with calories and the belt's heart rate. At the end
+/// of the video the play log, with no scores, and the heart summary go to the results page.
+class D03_1_Form : public TrainingForm {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Open data of the results page after cinema and AR training.
+    enum class CourseType : int { Smart = 0, Normal = 1, AR = 2 };
+
+protected:
+    void OnOpen(const OpenRequest& request) override;
+    void OnReveal() override;
+    void OnUpdate(float elapsed, float realElapsed) override;
+    void OnButtonClickMessage(const ButtonMessage& message) override;
+    void OnApplicationFocus(bool focused) override;
+    void GotoLast() override;
+    void GotoNext() override;
+    void OnPlayCompleted() override;
+
+private:
+    Routine ResumeAfterPage();
+
+    float index = 0;
+};

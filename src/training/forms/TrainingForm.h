@@ -1,0 +1,89 @@
+#pragma once
+
+#include "backend/api/CourseApi.h"
+#include "backend/records/CourseRecords.h"
+#include "motion/model/TKorvatoUserVideoPlayLog.h"
+#include "shell/forms/UIViewForm.h"
+#include "training/heart/HearCalculation.h"
+#include "training/widgets/TrainingWidgets.h"
+
+#include <optional>
+
+/// What the training pages share: the course video with its resolution choice, the course's texts, the calories and
+/// the heart rate with its needle, the pause panel, the buttons around the video and the play log of a finished run.
+/// The course and the video come from the two course data nodes.
+class TrainingForm : public UIViewForm {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A training page declares its own form")
+    UI_FIELD(ObjectState, PauseUI)
+    UI_FIELD(TextState, DataCal)
+    UI_FIELD(TextState, DataHeartRate)
+    /// The intensity needle's turn in degrees: 125 at rest, -125 at the maximum heart rate.
+    UI_FIELD(ValueState, DataExerciseIntensity)
+    UI_FIELD(TextState, CourseNameText)
+    UI_FIELD(TextState, CurrentCourseVideoText)
+    UI_FIELD(ObjectState, ResolveButton)
+    UI_FIELD(DropdownState, ResolutionDropDown)
+    UI_FIELD(ButtonState, PauseButton)
+    UI_FIELD(ObjectState, TopRightActive)
+    Q_PROPERTY(HearCalculation* hearCalculation MEMBER m_hearCalculation)
+    Q_PROPERTY(::FitnessVideo* fitnessVideo MEMBER FitnessVideo)
+
+public:
+    enum class ED03State : int { Play = 0, Pause = 1 };
+
+    static constexpr float NeedleRest = 125;
+
+    ED03State CourseState() const { return _courseState; }
+    Q_INVOKABLE virtual void PlayCourse();
+    Q_INVOKABLE virtual void PauseCourse();
+
+    HearCalculation* Heart() const { return m_hearCalculation; }
+
+    /// Whole seconds of a time span "h:m:s"; 0 for anything else.
+    static int DurationSeconds(const QString& duration);
+
+    QPointer<::FitnessVideo> FitnessVideo;
+
+protected:
+    void OnInit(const OpenRequest& request) override;
+    void OnOpen(const OpenRequest& request) override;
+    void OnClose(bool isShutdown, const OpenRequest& request) override;
+    void OnUpdate(float elapsed, float realElapsed) override;
+    void OnButtonClickMessage(const ButtonMessage& message) override;
+    void InternalSetVisible(bool visible) override;
+
+    /// Asks for the video's addresses and plays the remembered resolution. A reply after the form closed is dropped.
+    void LoadVideo(const QString& videoUuid, KorvatoWebAPI::VideoURLsType type);
+    /// The course's name, the video's place in it, its teaching clips and the zeroed figures.
+    void ShowCourseTexts();
+    /// The video record whose calorie value counts: the current one.
+    virtual std::optional<TKorvatoVideo> CaloriesVideo() const;
+    /// The calories and heart rate of a frame while the page plays.
+    void AccountFrame(float elapsed);
+    /// The play log of the finished video, scores aside, and the heart summary, into their data nodes.
+    TKorvatoUserVideoPlayLog PlayLog(const QString& playStyle) const;
+    void StoreHeartSummary() const;
+    void StartAnalytics();
+    void EndAnalytics();
+    /// Previous and next video in this page's mode.
+    virtual void GotoLast() = 0;
+    virtual void GotoNext() = 0;
+    virtual void OnPlayStarted();
+    virtual void OnPlayCompleted() = 0;
+    virtual void OnShownOrHidden(bool visible);
+    /// Closes this page for another, through the form manager; nothing happens when that page cannot open.
+    void Replace(const QString& asset, const OpenRequest& request);
+
+    ED03State _courseState = ED03State::Play;
+    int _videoDuration = 0;
+    QPointer<HearCalculation> m_hearCalculation;
+
+private:
+    void OnResolutionChosen(int index);
+
+    int m_playSubscription = -1;
+    int m_completeSubscription = -1;
+    bool m_analyticsStarted = false;
+};

@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Platform
+import Korvato.Training
+import Korvato.Ui
+
+// The pause panel: go on, leave, or move to a neighbouring video, by button or, where the page watches the camera, by
+// holding a pose. Each pose shows its picture and fills as it is held.
+Rectangle {
+    id: panel
+
+    required property TrainingForm form
+    /// The holds, in the order continue, quit, previous, next; none where the page has no camera.
+    property var holds: []
+    default property alias extra: aside.data
+
+    visible: form.PauseUI.active
+    color: Theme.scrim
+
+    // Swallows the touches meant for the video below.
+    MouseArea { anchors.fill: parent }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spaceXL
+        spacing: Theme.spaceXL
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spaceL
+
+            Item { Layout.fillHeight: true }
+
+            Headline {
+                Layout.fillWidth: true
+                text: Texts.local("Paused")
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            GridLayout {
+                Layout.alignment: Qt.AlignHCenter
+                columns: 4
+                columnSpacing: Theme.spaceL
+                rowSpacing: Theme.spaceS
+
+                Repeater {
+                    model: [
+                        { name: "ContinueCourse", icon: "play-fill", text: Texts.local("Continue"), pose: "arms-up" },
+                        { name: "QuitCourse", icon: "box-arrow-left", text: Texts.local("Quit"), pose: "hands-on-hips" },
+                        { name: "LastVideo", icon: "skip-start-fill", text: Texts.local("Previous video"), pose: "left-arm-out" },
+                        { name: "NextVideo", icon: "skip-end-fill", text: Texts.local("Next video"), pose: "right-arm-out" }
+                    ]
+
+                    delegate: ColumnLayout {
+                        id: choice
+
+                        required property var modelData
+                        required property int index
+                        readonly property var hold: panel.holds[index] ?? null
+
+                        spacing: Theme.spaceS
+
+                        // The pose to hold, filling from below as it is held.
+                        Item {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredWidth: 2.4 * Theme.iconL
+                            Layout.preferredHeight: Layout.preferredWidth
+                            visible: choice.hold !== null
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Theme.radiusL
+                                color: Theme.surface
+                            }
+                            Rectangle {
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                height: parent.height * (choice.hold?.fillAmount ?? 0)
+                                radius: Theme.radiusL
+                                color: Theme.accentSoft
+                            }
+                            Image {
+                                anchors.fill: parent
+                                anchors.margins: Theme.spaceS
+                                source: "qrc:/qt/qml/Korvato/Training/poses/" + choice.modelData.pose + ".png"
+                                fillMode: Image.PreserveAspectFit
+                                sourceSize.height: 480
+                            }
+                        }
+
+                        PrimaryButton {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredWidth: 3.2 * Theme.iconL
+                            objectName: choice.modelData.name
+                            text: choice.modelData.text
+                            iconName: choice.modelData.icon
+                        }
+                    }
+                }
+            }
+
+            Caption {
+                Layout.fillWidth: true
+                visible: panel.holds.length > 0
+                text: Texts.local("Or hold a pose for three seconds")
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textSecondary
+            }
+
+            Item { Layout.fillHeight: true }
+        }
+
+        Item {
+            id: aside
+
+            Layout.preferredWidth: children.length > 0 ? parent.width * 0.28 : 0
+            Layout.fillHeight: true
+        }
+    }
+}

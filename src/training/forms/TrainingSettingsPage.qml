@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Platform
+import Korvato.Training
+import Korvato.Ui
+
+// The settings over a running training: the concise display and the size of the training picture.
+Item {
+    id: page
+
+    D02_2_Form { id: form }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Math.max(parent.width * 0.36, 720)
+        color: Theme.background
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.pageMargin
+            spacing: Theme.spaceL
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spaceM
+
+                IconButton {
+                    field: form.backBtn
+                    iconName: "x-lg"
+                    text: Texts.local("Close")
+                }
+                Title {
+                    Layout.fillWidth: true
+                    text: Texts.local("Training settings")
+                }
+            }
+
+            ListRow {
+                Layout.fillWidth: true
+                text: Texts.local("Concise mode")
+                subtitle: Texts.local("Shows only the video and your picture")
+                trailing: Switch { field: form.conciseToggle; text: Texts.local("Concise mode") }
+            }
+
+            Caption {
+                Layout.fillWidth: true
+                text: Texts.local("Screen size")
+                color: Theme.textSecondary
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spaceM
+
+                SizeChoice {
+                    field: form._bigSizeToggle
+                    text: Texts.local("Maximum screen")
+                    icon: "arrows-fullscreen"
+                }
+                SizeChoice {
+                    field: form._smallSizeToggle
+                    text: Texts.local("Default screen")
+                    icon: "pip"
+                }
+            }
+
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    component SizeChoice: BaseToggle {
+        id: choice
+
+        property string icon
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        autoExclusive: true
+
+        background: Rectangle {
+            implicitHeight: 2.6 * Theme.iconL
+            radius: Theme.radiusM
+            color: choice.down ? Theme.surfaceRaised : Theme.surface
+            border.color: choice.checked ? Theme.accent : Theme.line
+            border.width: choice.checked ? Theme.stroke : Theme.hairline
+        }
+
+        contentItem: ColumnLayout {
+            spacing: Theme.spaceS
+
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                name: choice.icon
+                color: choice.checked ? Theme.accentText : Theme.text
+                size: Theme.iconL
+            }
+            ButtonLabel {
+                Layout.alignment: Qt.AlignHCenter
+                control: choice
+                color: choice.checked ? Theme.accentText : Theme.text
+            }
+        }
+    }
+}
