@@ -105,6 +105,24 @@ void Expect(ScriptRunner& runner, const ScriptLine& line)
         throw Error(texts.isEmpty() ? "it is not showing" : "it reads \"" + texts.join("\", \"") + '"');
 }
 
+/// "between NAME LOW HIGH": until the item's text is a number from LOW to HIGH.
+void ExpectBetween(ScriptRunner& runner, const ScriptLine& line)
+{
+    QStringList texts;
+    const auto matches = [&] {
+        texts.clear();
+        for (const QQuickItem* item : ItemFinder::Named(line.Word(1)))
+            texts << ItemFinder::TextOf(item).trimmed();
+        return std::ranges::any_of(texts, [&](const QString& text) {
+            bool ok = false;
+            const double number = text.toDouble(&ok);
+            return ok && number >= line.Number(2) && number <= line.Number(3);
+        });
+    };
+    if (!runner.WaitUntil(matches))
+        throw Error(texts.isEmpty() ? "it is not showing" : "it reads \"" + texts.join("\", \"") + '"');
+}
+
 void PrintText(ScriptRunner& runner, const ScriptLine& line)
 {
     if (!runner.WaitUntil([&] { return !ItemFinder::Named(line.Word(1)).isEmpty(); }, PointerPatience))
@@ -169,6 +187,7 @@ void AddInterfaceCommands(ScriptRunner& runner)
         Press(runner, keys[0]);
     });
     add("expect", Expect);
+    add("between", ExpectBetween);
     add("text", PrintText);
     add("names", [](auto&, auto&) {
         for (const QQuickItem* item : ItemFinder::Named())

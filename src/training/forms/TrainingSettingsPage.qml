@@ -5,8 +5,12 @@ import Korvato.Training
 import Korvato.Ui
 
 // The settings over a running training: the concise display and the size of the training picture.
-Item {
+Page {
     id: page
+
+    showHeader: false
+    canGoBack: false
+    color: Theme.clear
 
     D02_2_Form { id: form }
 
@@ -64,12 +68,12 @@ Item {
                 SizeChoice {
                     field: form._bigSizeToggle
                     text: Texts.local("Maximum screen")
-                    icon: "arrows-fullscreen"
+                    glyph: "arrows-fullscreen"
                 }
                 SizeChoice {
                     field: form._smallSizeToggle
                     text: Texts.local("Default screen")
-                    icon: "pip"
+                    glyph: "pip"
                 }
             }
 
@@ -80,7 +84,7 @@ Item {
     component SizeChoice: BaseToggle {
         id: choice
 
-        property string icon
+        property string glyph
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -99,7 +103,7 @@ Item {
 
             Icon {
                 Layout.alignment: Qt.AlignHCenter
-                name: choice.icon
+                name: choice.glyph
                 color: choice.checked ? Theme.accentText : Theme.text
                 size: Theme.iconL
             }

@@ -82,7 +82,7 @@ void FitnessVideo::Update()
     setStalled(video && video->isBuffering());
 }
 
-void SwitchScreenSize::Awake()
+void SwitchScreenSize::Start()
 {
     if (SettingComponent* settings = GameEntry::Setting.get()) {
         connect(settings, &SettingComponent::settingChanged, this, [this](const QString& key) {

@@ -74,7 +74,7 @@ public:
     float TweenDuration = 0.8f;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnEnable() override { Init(); }
 };
 

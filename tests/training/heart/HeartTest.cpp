@@ -1,4 +1,5 @@
-#include "tests/support/Testing.h"
+#include "platform/engine/SceneObjects.h"
+#include "tests/support/SteppedApp.h"
 #include "training/heart/HearCalculation.h"
 
 using namespace Korvato;
@@ -95,4 +96,31 @@ TEST(Heart, CaloriesByHeartRateOrByTheVideo)
     bad->ClearData();
     EXPECT_TRUE(bad->hearts.empty());
     EXPECT_EQ(bad->heartSum, 0);
+}
+
+class HeartSampling : public SteppedApp {};
+
+TEST_F(HeartSampling, ASampleASecondWhileStartedAndNoneOtherwise)
+{
+    LoadSceneWith(R"(Item { objectName: "Heart"; HearCalculation {} })");
+    auto* const heart = GetComponent<HearCalculation>(FindObject("Heart"));
+    ASSERT_TRUE(heart);
+    int rate = 120;
+    heart->heartRate = [&rate] { return rate; };
+    Advance(3);
+    EXPECT_TRUE(heart->hearts.empty()) << "not started";
+
+    heart->IsStarted = true;
+    // A sample once more than a second has passed; the excess is dropped, so a second and up to a frame apart.
+    Advance(0.98f);
+    EXPECT_TRUE(heart->hearts.empty());
+    Advance(0.1f);
+    EXPECT_EQ(heart->hearts, std::vector<int>{120});
+    rate = -1;
+    Advance(5.1f);
+    EXPECT_EQ(heart->hearts.size(), 6u);
+    EXPECT_EQ(heart->heartSum, 120 - 5);
+    heart->IsStarted = false;
+    Advance(2);
+    EXPECT_EQ(heart->hearts.size(), 6u);
 }
