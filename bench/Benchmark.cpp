@@ -41,14 +41,29 @@ void PrintFigures(const std::vector<std::pair<const char*, double>>& figures)
     std::printf("{%s}\n", qPrintable(members.join(", ")));
 }
 
-double ResidentMegabytes()
+namespace {
+
+/// A figure of the kernel's account of this process, in megabytes.
+double StatusMegabytes(const QByteArray& field)
 {
     QFile status("/proc/self/status");
     if (!status.open(QFile::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
+}
+
+} // namespace
+
+double ResidentMegabytes()
+{
+    return StatusMegabytes("VmRSS:");
+}
+
+double PeakResidentMegabytes()
+{
+    return StatusMegabytes("VmHWM:");
 }

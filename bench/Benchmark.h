@@ -34,5 +34,6 @@ double Milliseconds(const auto& work)
 /// Prints the figures as one JSON object, in the given order.
 void PrintFigures(const std::vector<std::pair<const char*, double>>& figures);
 
-/// The resident memory of this process, from the kernel's own account.
+/// The resident memory of this process, from the kernel's own account, and the most it has had.
 double ResidentMegabytes();
+double PeakResidentMegabytes();

@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "SignedInApp.h"
 
 #include "demo/app/Demo.h"
 #include "demo/app/script/InterfaceCommands.h"
@@ -62,89 +63,6 @@ QString CatalogueOf(int count, const QString& folder)
     if (!out.open(QFile::WriteOnly) || out.write(QJsonDocument(catalogue).toJson()) < 0)
         throw Error("Cannot write " + path);
     return path;
-}
-
-bool Showing(const QString& form)
-{
-    const UIFormLogic* const page = GameEntry::UI ? GameEntry::UI->GetUIForm(form) : nullptr;
-    return page && page->Visible();
-}
-
-/// The app signed in on the home page, in an offscreen window, against a stand-in backend of 1,000 courses.
-class SignedInApp {
-public:
-    SignedInApp()
-        : m_backend(m_folder.path() + "/backend", {"--catalogue", CatalogueOf(ListSize, m_folder.path()), "--media",
-                                                   QCoreApplication::applicationDirPath() + "/content"})
-        , m_demo({.backendAddress = m_backend.HttpAddress(), .scripted = true})
-        , m_runner({})
-    {
-        AddInterfaceCommands(m_runner);
-        m_demo.AddCommands(m_runner);
-        GameEntry::ChangeScene(App::StartScene);
-        Engine::Instance().Run();
-        Script("wait UIView_PrivacyPolicy 20\ntap mAgreeBtn\nwait UIView_A04_Login\ntap jumpLogin\n"
-               "wait View_BasePage 20\nwait HomePage 30\ngone Loading 20\nwait CourseToShow 20\n");
-    }
-
-    void Script(const QString& text)
-    {
-        const QString path = m_folder.filePath("script");
-        QFile file(path);
-        if (!file.open(QFile::WriteOnly | QFile::Truncate) || file.write(text.toUtf8()) < 0)
-            throw Error("Cannot write a script");
-        file.close();
-        m_runner.Run(path);
-    }
-
-    bool WaitUntil(const std::function<bool()>& condition, double seconds = ScriptRunner::DefaultPatience)
-    {
-        return m_runner.WaitUntil(condition, seconds);
-    }
-
-    /// Clicks the item and measures the milliseconds to the first frame drawn while the condition holds.
-    double PressAndTimeFirstFrame(const QQuickItem* item, const std::function<bool()>& shown)
-    {
-        QQuickWindow& window = Screen::Instance().Window();
-        QElapsedTimer timer;
-        double milliseconds = -1;
-        const QMetaObject::Connection connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-            if (milliseconds < 0 && shown())
-                milliseconds = double(timer.nsecsElapsed()) / 1e6;
-        });
-        const QPoint point = ItemFinder::TargetPoint(item);
-        timer.start();
-        QTest::mouseClick(&window, Qt::LeftButton, {}, point);
-        const bool drawn = WaitUntil([&] { return milliseconds >= 0; });
-        QObject::disconnect(connection);
-        if (!drawn)
-            throw Error("The page did not show");
-        return milliseconds;
-    }
-
-    /// Back to the page below, once everything has come to rest.
-    void Back(const QString& below)
-    {
-        QTest::keyClick(&Screen::Instance().Window(), Qt::Key_Escape);
-        if (!WaitUntil([&] { return Showing(below) && ItemFinder::ViewsAreAtRest(); }))
-            throw Error("Going back did not reach " + below);
-        m_runner.Settle();
-    }
-
-private:
-    QTemporaryDir m_folder;
-    BackendProcess m_backend;
-    Demo m_demo;
-    ScriptRunner m_runner;
-};
-
-/// The resident memory once the script engine and the allocator have handed back what is free: memory still held,
-/// not spare room, which grows in steps of its own.
-double HeldMegabytes()
-{
-    Assets::Instance().Qml().collectGarbage();
-    malloc_trim(0);
-    return ResidentMegabytes();
 }
 
 /// The first course card on the page, once a user could press it.
@@ -231,7 +149,8 @@ double ScrollFrameP99(SignedInApp& app)
 
 int Run(const QStringList&)
 {
-    SignedInApp app;
+    QTemporaryDir folder;
+    SignedInApp app({"--catalogue", CatalogueOf(ListSize, folder.path())});
     const QString home = UIFormAssetNames::View_HomePage;
     const QString details = UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::View_CourseDetails);
 

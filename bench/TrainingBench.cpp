@@ -1,0 +1,128 @@
+#include "Benchmark.h"
+#include "SignedInApp.h"
+
+#include "motion/model/DetectRedis.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Screen.h"
+#include "platform/framework/forms/UIComponent.h"
+#include "shell/data/DataNodeVariables.h"
+#include "shell/forms/UIFormAssetNames.h"
+#include "training/forms/D03_Form.h"
+#include "training/video/VideoManager.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+constexpr int Runs = 5;
+const QString Course = QStringLiteral("first-steps");
+
+struct RunFigures {
+    std::size_t scored = 0;
+    std::size_t reference = 0;
+};
+
+/// The reference frames of the units that end before the video does: those a whole run can score.
+std::size_t ScorableFrames(const DetectRedis& reference, double length)
+{
+    std::size_t frames = 0;
+    for (const DetectBlockRedis& block : reference.detectBlockRediss) {
+        for (const VideoReplayUnitRedis& unit : block.replays) {
+            if (unit.endTime < length)
+                frames += unit.ssiModel.size();
+        }
+    }
+    return frames;
+}
+
+/// One motion-sensing run of the free course with the drawn performer, from the details page through the
+/// calibration to the end of the video and back. Every frame's work on the main thread while training lasts is
+/// added to `frames`.
+RunFigures TrainOnce(SignedInApp& app, std::vector<double>& frames)
+{
+    app.Script("course " + Course
+               + "\nwait View_CourseDetails\nwait CourseLink 20\nsleep 1\ntap StartCourse\n"
+                 "wait View_D01\ntap IntoSmart\nwait View_D01_4_1\n");
+
+    QQuickWindow& window = Screen::Instance().Window();
+    FrameLoop& loop = FrameLoop::Instance();
+    QElapsedTimer clock;
+    clock.start();
+    const auto now = [&clock] { return double(clock.nsecsElapsed()) / 1e6; };
+    double stepStarted = -1, stepTime = 0, drawStarted = -1;
+    bool inStep = false;
+    const auto training = [] { return dynamic_cast<D03_Form*>(GameEntry::UI->GetUIForm(UIFormAssetNames::View_D03)); };
+    RunFigures figures;
+    bool completed = false;
+    const QMetaObject::Connection stepEdges = QObject::connect(&loop, &FrameLoop::betweenFrames, [&] {
+        if (!inStep)
+            stepStarted = now();
+        else
+            stepTime += now() - stepStarted;
+        inStep = !inStep;
+        // What the run has scored, read until its form lets go of it.
+        if (const D03_Form* form = training(); form && form->ReplayComp && form->_videoSSI) {
+            figures.scored = std::max(figures.scored, form->ReplayComp->ScoredFrames());
+            figures.reference = ScorableFrames(*form->_videoSSI, GameEntry::Video->length());
+        }
+    });
+    const QMetaObject::Connection drawStart =
+        QObject::connect(&window, &QQuickWindow::afterAnimating, [&] { drawStarted = now(); });
+    const QMetaObject::Connection drawEnd = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        if (drawStarted >= 0 && training() && training()->Visible())
+            frames.push_back(stepTime + now() - drawStarted);
+        stepTime = 0;
+        drawStarted = -1;
+    });
+    const int completion = GameEntry::Video->OnPlayCompleteEvent.Add([&completed] { completed = true; });
+    const bool started = app.WaitUntil([&] { return training() && training()->Visible(); }, 60);
+    const bool finished = started && app.WaitUntil([&] { return completed; }, 120);
+    for (const auto& connection : {stepEdges, drawStart, drawEnd})
+        QObject::disconnect(connection);
+    GameEntry::Video->OnPlayCompleteEvent.Remove(completion);
+    if (!finished)
+        throw Error(started ? "The training did not reach the end of its video" : "The training did not start");
+
+    // Back to the course details, from the results or from the training.
+    const QString details = UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::View_CourseDetails);
+    for (int press = 0; press < 4 && !Showing(details); ++press) {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        app.WaitUntil([&] { return Showing(details); }, 3);
+    }
+    app.Back(UIFormAssetNames::View_HomePage);
+    return figures;
+}
+
+int Run(const QStringList&)
+{
+    SignedInApp app({"--catalogue", QCoreApplication::applicationDirPath() + "/content/catalogue.json"});
+    std::vector<double> frames;
+    std::size_t scored = 0, reference = 0;
+    double afterSecond = 0, afterLast = 0;
+    for (int run = 1; run <= Runs; ++run) {
+        const RunFigures figures = TrainOnce(app, frames);
+        scored += figures.scored;
+        reference += figures.reference;
+        if (run == 2)
+            afterSecond = HeldMegabytes();
+        if (run == Runs)
+            afterLast = HeldMegabytes();
+    }
+    if (reference == 0 || frames.empty())
+        throw Error("Nothing was scored");
+    PrintFigures({{"scored_share", double(scored) / double(reference)},
+                  {"frame_ms_p99", Percentile(frames, 0.99)},
+                  {"frame_ms_max", *std::ranges::max_element(frames)},
+                  {"peak_mb", PeakResidentMegabytes()},
+                  {"growth_mb", afterLast - afterSecond}});
+    return 0;
+}
+
+const Benchmark training("training",
+                         ": five motion-sensing runs of the free course with the drawn performer, the detector and "
+                         "the clip recorder: the share of reference frames scored, the main thread's frames and memory",
+                         Run);
+
+} // namespace
