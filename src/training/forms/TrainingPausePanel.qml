@@ -43,7 +43,7 @@ Rectangle {
             GridLayout {
                 Layout.alignment: Qt.AlignHCenter
                 columns: 4
-                columnSpacing: Theme.spaceL
+                columnSpacing: Theme.spaceM
                 rowSpacing: Theme.spaceS
 
                 Repeater {
@@ -94,7 +94,7 @@ Rectangle {
 
                         PrimaryButton {
                             Layout.alignment: Qt.AlignHCenter
-                            Layout.preferredWidth: 3.2 * Theme.iconL
+                            Layout.minimumWidth: 3.2 * Theme.iconL
                             objectName: choice.modelData.name
                             text: choice.modelData.text
                             iconName: choice.modelData.icon

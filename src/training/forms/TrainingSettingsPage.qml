@@ -25,7 +25,7 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: Math.max(parent.width * 0.36, 720)
+        width: Math.max(parent.width * 0.4, 760)
         color: Theme.background
 
         ColumnLayout {
@@ -107,10 +107,13 @@ Page {
                 color: choice.checked ? Theme.accentText : Theme.text
                 size: Theme.iconL
             }
-            ButtonLabel {
-                Layout.alignment: Qt.AlignHCenter
-                control: choice
+            Body {
+                Layout.fillWidth: true
+                text: choice.text
                 color: choice.checked ? Theme.accentText : Theme.text
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
             }
         }
     }
