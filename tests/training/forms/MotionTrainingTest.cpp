@@ -1,0 +1,119 @@
+#include "backend/KorvatoWebAPI.h"
+#include "backend/records/CourseRecords.h"
+#include "demo/camera/SimulatedCamera.h"
+#include "motion/capture/PoseControlComponent.h"
+#include "platform/framework/forms/UIComponent.h"
+#include "shell/data/DataNodeVariables.h"
+#include "shell/forms/UIFormAssetNames.h"
+#include "tests/support/SteppedApp.h"
+#include "tests/support/TestBackend.h"
+#include "training/forms/D03_1_Form.h"
+#include "training/forms/D03_Form.h"
+#include "training/video/VideoManager.h"
+
+using namespace Korvato;
+using namespace UIFormAssetNames;
+
+namespace {
+
+/// Training of the demo's free course against the stand-in backend, with the drawn performer before the camera.
+class MotionTraining : public SteppedApp {
+protected:
+    MotionTraining()
+    {
+        settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
+        Restart();
+        Devices::Install<Camera, SimulatedCamera>();
+        LoadSceneWith("");
+        SignInTestUser();
+        bool chosen = false;
+        KorvatoWebAPI::GetCourseTransInfo("first-steps", [&chosen](const CourseDetailsResponseData& reply) {
+            VarCourseDetailsInfo::Set(reply.data);
+            VarVideoIndex::Set(0);
+            chosen = true;
+        });
+        EXPECT_TRUE(StepUntil([&] { return chosen; }));
+    }
+
+    static SimulatedCamera& Performer() { return static_cast<SimulatedCamera&>(Devices::Get<Camera>()); }
+
+    template <typename Form>
+    static Form* Open(const QString& key)
+    {
+        GameEntry::UI->OpenUIForm(key);
+        return dynamic_cast<Form*>(GameEntry::UI->GetUIForm(key));
+    }
+
+    TestBackend backend{{"--catalogue", ExecutablePath("content/catalogue.json"), "--media", ExecutablePath("content")}};
+};
+
+} // namespace
+
+TEST_F(MotionTraining, PausingStopsTheVideoAndTheAccountingAndAHoldGoesOn)
+{
+    Performer().SetMode({"still"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying() && GameEntry::Video->time() > 1; }));
+    ASSERT_TRUE(StepUntil([form] { return form->Heart()->_totalCal > 0; }));
+
+    form->PauseCourse();
+    EXPECT_EQ(form->CourseState(), TrainingForm::ED03State::Pause);
+    EXPECT_TRUE(form->PauseUI.active());
+    ASSERT_TRUE(StepUntil([] { return !GameEntry::Video->isPlaying(); }));
+    Frames();
+    const float calories = form->Heart()->_totalCal;
+    const double position = GameEntry::Video->time();
+    Advance(6);
+    EXPECT_FALSE(form->Heart()->IsStarted);
+    EXPECT_EQ(form->Heart()->_totalCal, calories) << "no calories while paused";
+    EXPECT_TRUE(form->FitnessVideo->menuShown()) << "the bar stays while paused";
+    EXPECT_NEAR(GameEntry::Video->time(), position, 0.05);
+
+    // The continue pose, held, plays on.
+    Performer().SetMode({"pose", "arms-up"});
+    ASSERT_TRUE(StepUntil([form] { return form->CourseState() == TrainingForm::ED03State::Play; }));
+    EXPECT_FALSE(form->PauseUI.active());
+    EXPECT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying(); }));
+}
+
+TEST_F(MotionTraining, QuitIsAHoldOnlyWhilePaused)
+{
+    Performer().SetMode({"pose", "hands-on-hips"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying() && GameEntry::Video->time() > 4.5; }));
+    EXPECT_TRUE(GameEntry::UI->GetUIForm(View_D03)) << "held while playing, the quit pose does nothing";
+    form->PauseCourse();
+    EXPECT_TRUE(StepUntil([] { return !GameEntry::UI->GetUIForm(View_D03); }));
+}
+
+TEST_F(MotionTraining, WithoutReferenceMotionTheRunEndsOnTheFloor)
+{
+    backend.FailWithStatus("getSSIModel", 500);
+    Performer().SetMode({"still"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("Network Error!"); }));
+    ASSERT_TRUE(StepUntil([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
+    const TKorvatoUserVideoPlayLog& log = *VarTKorvatoUserVideoPlayLog::Get();
+    EXPECT_EQ(log.totalScore, 33);
+    EXPECT_EQ(log.accuracyScore, 0);
+    EXPECT_EQ(log.amountExercise, "0");
+    EXPECT_EQ(log.playStyle, "1");
+    EXPECT_EQ(log.courseUuid, "first-steps");
+    EXPECT_GT(log.playTime, 10);
+    EXPECT_EQ(log.accuracyMap, "{}");
+    EXPECT_TRUE(VarD06_HeartData::Get());
+}
+
+TEST_F(MotionTraining, CinemaStoresAPlayLogWithoutScores)
+{
+    D03_1_Form* const form = Open<D03_1_Form>(View_D03_1);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(StepUntil([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
+    const TKorvatoUserVideoPlayLog& log = *VarTKorvatoUserVideoPlayLog::Get();
+    EXPECT_EQ(log.playStyle, "0");
+    EXPECT_EQ(log.totalScore, 0);
+    EXPECT_GE(log.calorieScore, 1) << "the video's own calories, over its whole length";
+}
