@@ -30,11 +30,11 @@ void ReplayRecordVideo::StartRecording(Korvato::ReplayResults* replayResults)
     if (!_AudioListener)
         _AudioListener = GameEntry::Video.get();
 
+    recorder = Devices::Get<ClipRecorder>().Start({.size = {videoWidth, videoHeight}});
+    clock.emplace([] { return FrameLoop::Instance().RealTime(); });
     _recording = true;
     _camera->StartReplay();
     _replayResults.push_back(replayResults);
-    clock.emplace([] { return FrameLoop::Instance().RealTime(); });
-    recorder = Devices::Get<ClipRecorder>().Start({.size = {videoWidth, videoHeight}});
     OpenInputs();
 }
 
