@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -507,6 +509,7 @@ public:
         , m_format(format)
         , m_worker([this] { Run(); })
     {
+        pthread_setname_np(m_worker.native_handle(), "clip encoder");
     }
 
     ~LinuxClipRecording() override
