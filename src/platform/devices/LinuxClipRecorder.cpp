@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -301,6 +303,11 @@ public:
 private:
     void OpenVideo()
     {
+        // 4:2:0 pictures have half as many colour rows and columns. The encoder would refuse another size too, but
+        // leaks on the way.
+        const QSize size = m_format.size;
+        if (size.width() < 2 || size.height() < 2 || size.width() % 2 || size.height() % 2)
+            throw Error(QString("A clip cannot be %1 by %2").arg(size.width()).arg(size.height()));
         const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
         if (!h264)
             throw Error("No H.264 encoder");
@@ -502,6 +509,7 @@ public:
         , m_format(format)
         , m_worker([this] { Run(); })
     {
+        pthread_setname_np(m_worker.native_handle(), "clip encoder");
     }
 
     ~LinuxClipRecording() override

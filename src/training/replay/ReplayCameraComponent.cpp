@@ -193,7 +193,7 @@ void ReplayCameraComponent::PaintCamera(QPainter& painter, const QRectF& area) c
         painter.resetTransform();
     }
     if (CameraDraw.shown)
-        PaintSkeleton(painter, CameraDraw.points, place, m_accent, m_stroke * 3 * area.height() / 1080);
+        PaintSkeleton(painter, CameraDraw.points, place, m_accent, m_stroke * 3 * area.height() / 1080, 1);
     painter.restore();
 }
 
@@ -274,27 +274,30 @@ void ReplayCameraComponent::PaintCard(QPainter& painter, const QRectF& area, dou
     painter.setFont(font);
     painter.setPen(m_textSecondary);
     const double captionHeight = QFontMetricsF(font).height();
-    const QRectF captionArea(area.left() + padding * 1.5, area.top() + padding, area.width() - padding * 3,
+    const QRectF captionArea(area.left() + padding * 2, area.top() + padding, area.width() - padding * 4,
                              captionHeight);
     painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(font).elidedText(caption, Qt::ElideRight, captionArea.width()));
 
     // The skeletons are fitted together into the card, at the picture's proportions, so that a user who stands far
     // from the camera still fills it.
-    QRectF bounds;
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
     for (const auto& [skeleton, colour] : skeletons) {
         if (!skeleton->shown)
             continue;
         for (const KeyPoint& point : skeleton->points) {
             const QPointF at = Mirrored(point);
-            const QRectF dot(at.x() * PictureAspect, at.y(), 0, 0);
-            bounds = bounds.isNull() ? QRectF(dot.topLeft(), QSizeF(1e-6, 1e-6)) : bounds.united(dot);
+            left = std::min(left, at.x() * PictureAspect);
+            right = std::max(right, at.x() * PictureAspect);
+            top = std::min(top, at.y());
+            bottom = std::max(bottom, at.y());
         }
     }
+    QRectF bounds = left <= right ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
     const QRectF drawing(area.left() + padding, captionArea.bottom() + padding / 2, area.width() - padding * 2,
                          area.bottom() - captionArea.bottom() - padding * 1.5);
-    if (!bounds.isNull() && drawing.height() > 0) {
-        bounds = bounds.marginsAdded(QMarginsF(0.12, 0.08, 0.12, 0.08));
+    if (bounds.isValid() && drawing.height() > 0) {
+        bounds = bounds.marginsAdded(QMarginsF(0.06, 0.06, 0.06, 0.06));
         const double scale = std::min(drawing.width() / bounds.width(), drawing.height() / bounds.height());
         QTransform place;
         place.translate(drawing.center().x(), drawing.center().y());
@@ -307,7 +310,7 @@ void ReplayCameraComponent::PaintCard(QPainter& painter, const QRectF& area, dou
         painter.setClipRect(area);
         for (const auto& [skeleton, colour] : skeletons) {
             if (skeleton->shown)
-                PaintSkeleton(painter, skeleton->points, place, colour, m_stroke * 2 * unit);
+                PaintSkeleton(painter, skeleton->points, place, colour, m_stroke * 2 * unit, 1.6);
         }
     }
     painter.restore();
@@ -325,7 +328,7 @@ void ReplayCameraComponent::PaintNumber(QPainter& painter, const QRectF& area, d
 
     const QFont captionFont = Font(m_fontCaption * unit);
     const QFontMetricsF captionMetrics(captionFont);
-    const QRectF captionArea(area.left() + padding * 1.5, area.top() + padding, area.width() - padding * 3,
+    const QRectF captionArea(area.left() + padding * 2, area.top() + padding, area.width() - padding * 4,
                              captionMetrics.height());
     painter.setFont(captionFont);
     painter.setPen(m_textSecondary);
@@ -356,7 +359,7 @@ void ReplayCameraComponent::PaintNumber(QPainter& painter, const QRectF& area, d
 }
 
 void ReplayCameraComponent::PaintSkeleton(QPainter& painter, const KeyPoints& points, const QTransform& place,
-                                          QColor colour, double width) const
+                                          QColor colour, double width, double head) const
 {
     const auto at = [&](int index) {
         return place.map(QPointF(points[std::size_t(index)].Position.x(), points[std::size_t(index)].Position.y()));
@@ -376,8 +379,8 @@ void ReplayCameraComponent::PaintSkeleton(QPainter& painter, const KeyPoints& po
         if (!has(joint.first) || !has(joint.second))
             continue;
         const QPointF centre = (at(joint.first) + at(joint.second)) / 2;
-        // The head stands out, so that the figure reads at a glance.
-        const double radius = joint.first == KeyPointIndex::Nose ? width * 1.6 : width * 0.75;
+        // In a small drawing the head stands out, so that the figure reads at a glance.
+        const double radius = width * (joint.first == KeyPointIndex::Nose ? head : 0.75);
         painter.drawEllipse(centre, radius, radius);
     }
     painter.restore();

@@ -88,7 +88,7 @@ private:
     void PaintNumber(QPainter& painter, const QRectF& area, double unit, const QString& value, const QString& caption,
                      const QString& unitName) const;
     void PaintSkeleton(QPainter& painter, const Korvato::KeyPoints& points, const QTransform& place, QColor colour,
-                       double width) const;
+                       double width, double head) const;
 
     /// The camera picture is shown from StartReplay on.
     bool _cameraImg = false;
