@@ -151,8 +151,12 @@ void TrainingForm::AccountFrame(float elapsed)
 void TrainingForm::OnUpdate(float elapsed, float realElapsed)
 {
     UIViewForm::OnUpdate(elapsed, realElapsed);
-    if (Visible())
-        AccountFrame(elapsed);
+    if (!Visible())
+        return;
+    // The player may learn the length only after it has started.
+    if (_videoDuration == 0)
+        _videoDuration = int(GameEntry::Video->length());
+    AccountFrame(elapsed);
 }
 
 void TrainingForm::PlayCourse()

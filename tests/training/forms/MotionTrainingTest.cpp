@@ -2,6 +2,7 @@
 #include "backend/records/CourseRecords.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "motion/capture/PoseControlComponent.h"
+#include "platform/devices/ClipRecorder.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -10,6 +11,8 @@
 #include "training/forms/D03_1_Form.h"
 #include "training/forms/D03_Form.h"
 #include "training/video/VideoManager.h"
+
+#include <QDir>
 
 using namespace Korvato;
 using namespace UIFormAssetNames;
@@ -24,7 +27,7 @@ protected:
         settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
         Restart();
         Devices::Install<Camera, SimulatedCamera>();
-        LoadSceneWith("");
+        LoadSceneWith("ReplayCamera {}");
         SignInTestUser();
         bool chosen = false;
         KorvatoWebAPI::GetCourseTransInfo("first-steps", [&chosen](const CourseDetailsResponseData& reply) {
@@ -116,4 +119,24 @@ TEST_F(MotionTraining, CinemaStoresAPlayLogWithoutScores)
     EXPECT_EQ(log.playStyle, "0");
     EXPECT_EQ(log.totalScore, 0);
     EXPECT_GE(log.calorieScore, 1) << "the video's own calories, over its whole length";
+}
+
+TEST_F(MotionTraining, QuittingMidRunLeavesNoClip)
+{
+    auto* const recorder = dynamic_cast<LinuxClipRecorder*>(&Devices::Get<ClipRecorder>());
+    ASSERT_TRUE(recorder);
+    const QDir clips(recorder->Folder());
+    const auto clipFiles = [&clips] { return clips.entryList({"clip-*.mp4"}, QDir::Files); };
+    Performer().SetMode({"still"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    // One segment finished and its clip written, the next one recording.
+    ASSERT_TRUE(StepUntil([form] { return form->ReplayComp->DetectionReplayResults().size() == 1; }));
+    ASSERT_TRUE(StepUntil([form] { return form->ReplayComp->ReplayRecord->IsRecording(); }));
+    EXPECT_EQ(clipFiles().size(), 2) << "the finished clip, and the one being written";
+
+    Click("QuitCourse");
+    Frames(2);
+    EXPECT_FALSE(GameEntry::UI->GetUIForm(View_D03));
+    EXPECT_EQ(clipFiles(), QStringList());
 }
