@@ -80,7 +80,7 @@ void SimulatedBluetoothCentral::Initialize(Done initialized, Failed failed)
 {
     ++initializations;
     m_failed = std::move(failed);
-    const QString error = !hasAdapter ? QStringLiteral("No Bluetooth adapter")
+    const QString error = !hasAdapter ? NoAdapterError
                         : !poweredOn  ? NotEnabledError
                                       : QString();
     m_initialized = error.isEmpty();

@@ -14,6 +14,8 @@ class BluetoothCentral : public Device {
 public:
     /// The error text of a radio that is there but switched off.
     static inline const QString NotEnabledError = QStringLiteral("Bluetooth LE Not Enabled");
+    /// The error text of a device without a radio.
+    static inline const QString NoAdapterError = QStringLiteral("No Bluetooth adapter");
 
     using Done = std::function<void()>;
     using Failed = std::function<void(const QString& error)>;

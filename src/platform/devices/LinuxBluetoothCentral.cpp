@@ -205,7 +205,7 @@ void LinuxBluetoothCentral::Initialize(Done initialized, Failed failed)
     d->failed = std::move(failed);
     const QList<QBluetoothHostInfo> adapters = QBluetoothLocalDevice::allDevices();
     if (adapters.isEmpty()) {
-        d->Fail("No Bluetooth adapter");
+        d->Fail(NoAdapterError);
         return;
     }
     d->adapter = adapters.first().address();
