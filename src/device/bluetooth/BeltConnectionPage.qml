@@ -82,7 +82,8 @@ Page {
 
             Text {
                 objectName: form.rate.objectName
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
                 text: form.rate.text
                 color: Theme.text
                 font.pixelSize: Theme.fontGiant
@@ -92,7 +93,8 @@ Page {
             }
 
             Caption {
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
                 text: Texts.local("bpm")
                 color: Theme.textSecondary
             }

@@ -9,12 +9,22 @@ ListRow {
     objectName: "BluetoothDevice"
     iconName: "heart-pulse"
     text: belt.blueName.text
-    showChevron: true
-    trailing: Tag {
-        anchors.verticalCenter: parent.verticalCenter
-        field: belt.connectImg
-        text: Texts.local("Connected")
-        tint: Theme.success
+    trailing: Row {
+        spacing: Theme.spaceS
+
+        Tag {
+            anchors.verticalCenter: parent.verticalCenter
+            field: belt.connectImg
+            text: Texts.local("Connected")
+            tint: Theme.success
+        }
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron-right"
+            color: Theme.textMuted
+            size: Theme.iconS
+        }
     }
 
     BluetoothItem { id: belt }
