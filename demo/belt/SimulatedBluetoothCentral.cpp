@@ -80,9 +80,7 @@ void SimulatedBluetoothCentral::Initialize(Done initialized, Failed failed)
 {
     ++initializations;
     m_failed = std::move(failed);
-    const QString error = !hasAdapter ? NoAdapterError
-                        : !poweredOn  ? NotEnabledError
-                                      : QString();
+    const QString error = !hasAdapter ? NoAdapterError : !poweredOn ? NotEnabledError : QString();
     m_initialized = error.isEmpty();
     if (m_initialized)
         Later(std::move(initialized));

@@ -14,8 +14,8 @@ protected:
         Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
         LoadSceneWith("BluetoothComponent {}");
         belt = GameEntry::BlueTooth.get();
-        belt->OnFoundDeviceEvent.Add(&listener,
-                                     [this](const QString& address, const QString& name) { found << address + ' ' + name; });
+        belt->OnFoundDeviceEvent.Add(
+            &listener, [this](const QString& address, const QString& name) { found << address + ' ' + name; });
         belt->OnConnectSuccessfulEvent.Add(&listener, [this](const QString& address) { connected << address; });
         belt->OnConnectFailEvent.Add(&listener, [this](const QString& address) { failed << address; });
     }
@@ -47,9 +47,9 @@ protected:
 TEST(BeltMeasurement, DecodesTheRateInEightOrSixteenBits)
 {
     const std::vector<std::pair<const char*, int>> cases{
-        {"0048", 72},   {"014800", 72}, {"012c01", 300}, {"16500a0b0c0d", 80}, // flags beyond bit 0 are ignored
-        {"00", -1},     {"", -1},       {"0148", -1},                          // too short for the rate they announce
-        {"00ff", 255},  {"01ffff", 65535}};
+        {"0048", 72},  {"014800", 72},   {"012c01", 300}, {"16500a0b0c0d", 80}, // flags beyond bit 0 are ignored
+        {"00", -1},    {"", -1},         {"0148", -1},                          // too short for the rate they announce
+        {"00ff", 255}, {"01ffff", 65535}};
     for (const auto& [hex, bpm] : cases)
         EXPECT_EQ(BluetoothComponent::GetHeart(QByteArray::fromHex(hex)), bpm) << hex;
 }
@@ -57,7 +57,8 @@ TEST(BeltMeasurement, DecodesTheRateInEightOrSixteenBits)
 TEST(BeltMeasurement, ShortAndLongUuidsOfTheBaseAreTheSame)
 {
     EXPECT_EQ(BluetoothComponent::FullUUID("180D"), "0000180D-0000-1000-8000-00805F9B34FB");
-    for (const char* form : {"180D", "180d", "0000180d-0000-1000-8000-00805f9b34fb", "0000180D-0000-1000-8000-00805F9B34FB"})
+    for (const char* form :
+         {"180D", "180d", "0000180d-0000-1000-8000-00805f9b34fb", "0000180D-0000-1000-8000-00805F9B34FB"})
         EXPECT_TRUE(BluetoothComponent::IsEqual(form, "180D")) << form;
     EXPECT_FALSE(BluetoothComponent::IsEqual("2A38", "2A37"));
     EXPECT_FALSE(BluetoothComponent::IsEqual("Heart Rate", "180D"));
@@ -207,9 +208,10 @@ TEST_F(BeltService, ABeltThatGoesAwayDisconnectsAndItsRateGoesStale)
     radio().TakeAway();
     Advance(0.1f);
     EXPECT_TRUE(belt->ConnectedDevices().isEmpty());
-    Advance(4);
+    // The last measurement came less than a second before.
+    Advance(3.5f);
     EXPECT_EQ(belt->GetHeartRate(), 72);
-    Advance(1.5f);
+    Advance(2.5f);
     EXPECT_EQ(belt->GetHeartRate(), 0);
 }
 

@@ -66,6 +66,7 @@ void HeartRateTableForm::InternalSetVisible(bool visible)
         return;
     if (visible) {
         ClearRows();
+        noRadio.setActive(false);
         belt->OnFoundDeviceEvent.Add(
             this, [this](const QString& address, const QString& name) { OnFoundDevice(address, name); });
         belt->StartScan();

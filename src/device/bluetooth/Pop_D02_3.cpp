@@ -69,8 +69,8 @@ void HeartPop::Start()
     // The list hears the results rather than its rows: a row may stand for another belt by the time one comes.
     belt->OnConnectSuccessfulEvent.Add(
         this, [this](const QString& address) { SetStateOf(address, BluetoothItem_Smart::Connected); });
-    belt->OnConnectFailEvent.Add(
-        this, [this](const QString& address) { SetStateOf(address, BluetoothItem_Smart::Normal); });
+    belt->OnConnectFailEvent.Add(this,
+                                 [this](const QString& address) { SetStateOf(address, BluetoothItem_Smart::Normal); });
 }
 
 void HeartPop::OnDestroy()
@@ -134,6 +134,7 @@ void Pop_D02_3::setHeartPop(::HeartPop* list)
 void Pop_D02_3::Start()
 {
     Title.setActive(false);
+    noRadio.setActive(false);
     BluetoothComponent* const belt = GameEntry::BlueTooth.get();
     if (!belt) {
         Log::Warning("The belt pop-up needs the belt service in its scene");
@@ -141,8 +142,8 @@ void Pop_D02_3::Start()
     }
     m_started = true;
     belt->StartScan();
-    belt->OnFoundDeviceEvent.Add(
-        this, [this](const QString& address, const QString& name) { OnFoundDevice(address, name); });
+    belt->OnFoundDeviceEvent.Add(this,
+                                 [this](const QString& address, const QString& name) { OnFoundDevice(address, name); });
 }
 
 void Pop_D02_3::Update()
