@@ -193,7 +193,7 @@ protected:
     {
         UIPopup* const popup = UIPopup::ShowPopup(Pop_D02_3::PopupName);
         Pop_D02_3* const pop = popup ? GetComponent<Pop_D02_3>(popup) : nullptr;
-        EXPECT_TRUE(pop && StepUntil([pop] { return pop->HeartPop && pop->HeartPop->IsInitialized(); }));
+        EXPECT_TRUE(pop && StepUntil([pop] { return pop->heartPop && pop->heartPop->IsInitialized(); }));
         return pop;
     }
 
@@ -218,13 +218,13 @@ protected:
 TEST_F(BeltPopup, ScansWhileItIsThereAndListsTheBelts)
 {
     Pop_D02_3* const pop = Show();
-    ASSERT_TRUE(pop && pop->HeartPop);
+    ASSERT_TRUE(pop && pop->heartPop);
     EXPECT_FALSE(pop->Title.active());
     EXPECT_TRUE(pop->Loading.active());
     Advance(5);
     EXPECT_TRUE(pop->Title.active());
     EXPECT_FALSE(pop->Loading.active());
-    EXPECT_EQ(pop->HeartPop->ItemCount(), 30);
+    EXPECT_EQ(pop->heartPop->ItemCount(), 30);
     EXPECT_TRUE(belt->IsScaning());
     Popup(Pop_D02_3::PopupName)->Hide();
     Advance(1);
@@ -236,7 +236,7 @@ TEST_F(BeltPopup, ARowConnectsOnATapAndKeepsItsStateWhenRecycled)
     ConnectBelt("C0:4B:E1:7A:00:02");
     Pop_D02_3* const pop = Show();
     Advance(5);
-    HeartPop& list = *pop->HeartPop;
+    HeartPop& list = *pop->heartPop;
     // The list is laid out as the window is drawn.
     ASSERT_TRUE(StepUntil([&] { return RowOf(list, Radio::BeltName) != nullptr; }));
     BluetoothItem_Smart* first = RowOf(list, Radio::BeltName);
@@ -268,8 +268,8 @@ TEST_F(BeltPopup, AFailedConnectionReturnsTheRowToNormal)
     Pop_D02_3* const pop = Show();
     Advance(5);
     radio().TakeAway();
-    ASSERT_TRUE(StepUntil([&] { return RowOf(*pop->HeartPop, Radio::BeltName) != nullptr; }));
-    BluetoothItem_Smart* const row = RowOf(*pop->HeartPop, Radio::BeltName);
+    ASSERT_TRUE(StepUntil([&] { return RowOf(*pop->heartPop, Radio::BeltName) != nullptr; }));
+    BluetoothItem_Smart* const row = RowOf(*pop->heartPop, Radio::BeltName);
     row->OnPointerClick();
     Advance(5);
     EXPECT_EQ(row->state, State::Normal);

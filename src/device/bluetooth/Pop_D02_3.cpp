@@ -123,14 +123,6 @@ void BluetoothItem_Smart::OnPointerClick()
         belt->Connect(Data.addr);
 }
 
-void Pop_D02_3::setHeartPop(::HeartPop* list)
-{
-    if (HeartPop == list)
-        return;
-    HeartPop = list;
-    emit heartPopChanged();
-}
-
 void Pop_D02_3::Start()
 {
     Title.setActive(false);
@@ -158,8 +150,8 @@ void Pop_D02_3::OnFoundDevice(const QString& address, const QString& name)
 {
     Loading.setActive(false);
     Title.setActive(true);
-    if (HeartPop)
-        HeartPop->AddItem(std::make_shared<::HeartPop::MyListItemModel>(address, name));
+    if (heartPop)
+        heartPop->AddItem(std::make_shared<HeartPop::MyListItemModel>(address, name));
 }
 
 void Pop_D02_3::OnDestroy()

@@ -70,7 +70,8 @@ public:
 class Pop_D02_3 : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(::HeartPop* heartPop READ heartPop WRITE setHeartPop NOTIFY heartPopChanged)
+    /// The list, which the layout names.
+    REFERENCE(HeartPop, heartPop)
     /// The heading over the list, shown once there is a belt in it.
     UI_FIELD(ObjectState, Title)
     /// Stands in for the list until a belt is found: what the radio is doing, or why it cannot.
@@ -80,15 +81,6 @@ class Pop_D02_3 : public Behaviour {
 
 public:
     static inline const QString PopupName = QStringLiteral("UIPopup_D02_3");
-
-    ::HeartPop* heartPop() const { return HeartPop; }
-    void setHeartPop(::HeartPop* list);
-
-    /// The list, which the layout names.
-    QPointer<::HeartPop> HeartPop;
-
-signals:
-    void heartPopChanged();
 
 protected:
     void Start() override;
