@@ -104,6 +104,20 @@ TEST_F(BeltPages, AConnectedBeltIsMarkedAndARowLeadsToItsPage)
     EXPECT_FALSE(page->Visible());
 }
 
+TEST_F(BeltPages, TheHelpButtonOpensTheHelpPage)
+{
+    auto* const page = Open<HeartRateTableForm>(UIView_E02_5_HeartRateBelt);
+    Advance(5);
+    ASSERT_TRUE(belt->IsScaning());
+    Click("BluetoothHelp");
+    Frames();
+    const UIFormLogic* const help = GameEntry::UI->GetUIForm(GetAssetBundleName(H5));
+    EXPECT_TRUE(help && help->Visible());
+    EXPECT_FALSE(page->Visible());
+    Advance(0.2f);
+    EXPECT_FALSE(belt->IsScaning()) << "hidden, the list page no longer scans";
+}
+
 TEST_F(BeltPages, WithoutAnAdapterTheListPageSaysSo)
 {
     radio().hasAdapter = false;
