@@ -1,6 +1,9 @@
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "device/bluetooth/BluetoothComponent.h"
 #include "tests/support/SteppedApp.h"
+#include "tests/support/TestBackend.h"
+
+#include <QJsonArray>
 
 namespace {
 
@@ -243,6 +246,52 @@ TEST_F(BeltService, ARadioThatIsOffIsSwitchedOnAndScansAgain)
     EXPECT_TRUE(belt->InitError().isEmpty());
     Advance(1);
     EXPECT_EQ(found.size(), 1);
+}
+
+TEST_F(BeltService, DeInitialisingForgetsTheConnectionsAndTheNextRequestStartsAgain)
+{
+    ConnectBelt();
+    StartRoutine(belt, belt->DeInitialize(1));
+    Advance(1.1f);
+    EXPECT_FALSE(belt->IsInit());
+    EXPECT_TRUE(belt->ConnectedDevices().isEmpty());
+    belt->StartScan();
+    Advance(5);
+    EXPECT_EQ(radio().initializations, 2);
+    EXPECT_TRUE(belt->IsScaning());
+}
+
+/// With the stand-in backend, which hears of every belt that was found and connected.
+class BeltServiceWithBackend : public BeltService {
+protected:
+    BeltServiceWithBackend()
+    {
+        settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
+        Restart();
+        Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
+        LoadSceneWith("BluetoothComponent {}");
+        belt = GameEntry::BlueTooth.get();
+        SignInTestUser();
+    }
+
+    TestBackend backend;
+};
+
+TEST_F(BeltServiceWithBackend, AConnectedBeltOfTheScanIsReportedToTheBackend)
+{
+    // Not found by a scan: not reported.
+    belt->OnConnectCharacteristic("AA:BB", "180D", "2A37");
+    belt->StartScan();
+    Advance(5);
+    belt->Connect(Radio::BeltAddress);
+    Advance(3);
+    ASSERT_TRUE(StepUntil([&] { return backend.Requests("insertHeartDeviceUse").size() == 1; }));
+    Frames(20);
+    const QJsonArray requests = backend.Requests("insertHeartDeviceUse");
+    ASSERT_EQ(requests.size(), 1);
+    const QJsonArray fields = requests[0].toObject()["fields"].toArray();
+    EXPECT_TRUE(fields.contains(QJsonObject{{"name", "heartMac"}, {"value", Radio::BeltAddress}}));
+    EXPECT_TRUE(fields.contains(QJsonObject{{"name", "heartName"}, {"value", Radio::BeltName}}));
 }
 
 } // namespace
