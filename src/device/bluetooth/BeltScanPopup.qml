@@ -29,6 +29,7 @@ Sheet {
 
         Spinner { Layout.alignment: Qt.AlignHCenter; visible: !rules.noRadio.active }
         Icon {
+            objectName: rules.noRadio.objectName
             Layout.alignment: Qt.AlignHCenter
             visible: rules.noRadio.active
             name: "bluetooth"
