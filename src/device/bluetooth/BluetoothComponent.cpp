@@ -94,14 +94,16 @@ Routine BluetoothComponent::Ready()
         co_return;
     co_await InitBluetooth(RadioDelay);
     // No time limit: a failure ends this routine with all others.
-    co_await Until([this] { return m_isInit; });
+    const auto ready = [this] { return m_isInit; };
+    co_await Until(ready);
 }
 
 Routine BluetoothComponent::Scan(float delay, int request)
 {
     co_await Ready();
     // A stop under way lands first, so that the scan after it starts afresh.
-    co_await Until([this] { return !m_stopping; });
+    const auto stopped = [this] { return !m_stopping; };
+    co_await Until(stopped);
     if (m_isScaning || request != m_scanRequest)
         co_return;
     co_await Seconds(delay);
@@ -178,18 +180,17 @@ Routine BluetoothComponent::UnsubscribeCharacteristic(QString address, QString s
 void BluetoothComponent::OnInitializeSuccessful()
 {
     m_initError.clear();
-    SetState(true, m_isScaning);
-    emit stateChanged(); // the error is gone
+    m_isInit = true;
+    emit stateChanged();
 }
 
 void BluetoothComponent::OnInitializeFail(const QString& error)
 {
     if (GameEntry::UIStack)
         GameEntry::UIStack->ShowToastPop(GameEntry::GetLocalText("Please turn on bluetooth"));
-    m_initError = error;
     // Nothing of the radio runs after a failure, a scan included: the next request starts one again.
-    SetState(false, false);
-    m_stopping = false;
+    m_initError = error;
+    m_isInit = m_isScaning = m_stopping = false;
     emit stateChanged();
     StopAllCoroutines();
     if (error.contains(BluetoothCentral::NotEnabledError)) {
