@@ -8,6 +8,7 @@
 #include "shell/forms/UIFormAssetNames.h"
 
 #include "app/DeploymentFile.h"
+#include "demo/belt/SimulatedBluetoothCentral.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "demo/standin/BackendCommand.h"
 #include "demo/standin/BackendControl.h"
@@ -149,6 +150,9 @@ Demo::Demo(const DemoOptions& options)
             address, [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); });
     });
 
+    // A desk seldom has a belt: the demo's is always there, at a steady rate.
+    Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
+
     // A script always sees the drawn performer, and so does a desk without a webcam.
     if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {
         Devices::Install<Camera>([] {
@@ -180,6 +184,19 @@ void Demo::AddCommands(ScriptRunner& runner)
             ScriptRunner::Print(output);
     });
     runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
+    // A rate for the simulated belt, or "off" to take it away.
+    runner.Add("belt", [](const ScriptLine& line) {
+        auto& central = static_cast<SimulatedBluetoothCentral&>(Devices::Get<BluetoothCentral>());
+        if (line.Word(1) == "off") {
+            central.TakeAway();
+            return;
+        }
+        bool isNumber = false;
+        const int bpm = line.Word(1).toInt(&isNumber);
+        if (!isNumber || bpm < 0 || bpm > 65535)
+            throw Error("belt takes a rate in beats per minute, or off");
+        central.SetRate(bpm);
+    });
     runner.Add("network", [](const ScriptLine& line) { System().online = line.Choice(1, {"off", "on"}) == 1; });
     // As a course card would: the course details of the course with that uuid, over the showing pages.
     runner.Add("course", [&runner](const ScriptLine& line) {

@@ -4,6 +4,7 @@
 #include "backend/analytics/QueuedAnalytics.h"
 #include "backend/api/ApiBasics.h"
 #include "backend/http/HttpClient.h"
+#include "platform/devices/BluetoothCentral.h"
 #include "platform/devices/Camera.h"
 #include "platform/devices/ClipRecorder.h"
 #include "platform/devices/Haptics.h"
@@ -29,6 +30,7 @@ void InstallLinuxDevices(const AppFolders& folders)
     const DeviceNotice toast = [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); };
 
     Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
+    Devices::Install<BluetoothCentral, LinuxBluetoothCentral>();
     Devices::Install<Camera, LinuxCamera>();
     Devices::Install<ClipRecorder, LinuxClipRecorder>(folders.cache + "/replays");
     Devices::Install<Haptics, LinuxHaptics>();

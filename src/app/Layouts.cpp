@@ -6,6 +6,7 @@
 #include "account/membership/PaymentPop.h"
 #include "account/membership/SubscriptionPages.h"
 #include "account/tools/Tool.h"
+#include "device/bluetooth/Pop_D02_3.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/pools/KorvatoObjectPool.h"
@@ -47,6 +48,8 @@ std::vector<Asset> Layouts()
         {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
         {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
         {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
+        {Form, UIView_E02_5_HeartRateBelt, "Korvato/Device/bluetooth/BeltListPage.qml"},
+        {Form, UIView_E02_5_1_HeartRateBelt, "Korvato/Device/bluetooth/BeltConnectionPage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
@@ -64,6 +67,7 @@ std::vector<Asset> Layouts()
         {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
         {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
+        {Popup, Pop_D02_3::PopupName, "Korvato/Device/bluetooth/BeltScanPopup.qml"},
 
         {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
         {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},

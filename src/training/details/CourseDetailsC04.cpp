@@ -9,6 +9,7 @@
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/records/ProfileRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"
+#include "device/bluetooth/Pop_D02_3.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObjects.h"
@@ -396,7 +397,7 @@ void CourseDetailsC04::OnButtonClickMessage(const ButtonMessage& message)
     if (name == "CourseToShow") {
         ButtonJumpUtility::GoToCourseDetial(message, this);
     } else if (name == "BluetoothPop") {
-        UIPopup::ShowPopup("UIPopup_D02_3");
+        UIPopup::ShowPopup(Pop_D02_3::PopupName);
     } else if (name == "ScreencastHelp") {
         if (ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance())
             sdk->OpenCastPage();

@@ -153,17 +153,17 @@ TEST_F(SmallWidgets, TheHeartRateShowsOnceASecondAndFallsToNothingWhenStale)
     QQuickItem* const label = SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("rate");
     Frames();
     EXPECT_EQ(label->property("text").toString(), "0bpm");
-    belt->OnHeartRateMeasurement(QByteArray::fromHex("0048"));
+    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("0048"));
     Advance(0.9f);
     EXPECT_EQ(label->property("text").toString(), "0bpm");
     Advance(0.2f);
     EXPECT_EQ(label->property("text").toString(), "72bpm");
     // Sixteen bits when the flags say so, and a reading too short for a rate.
-    belt->OnHeartRateMeasurement(QByteArray::fromHex("01a500"));
+    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("01a500"));
     EXPECT_EQ(belt->GetHeartRate(), 165);
-    belt->OnHeartRateMeasurement(QByteArray::fromHex("00"));
+    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("00"));
     EXPECT_EQ(belt->GetHeartRate(), -1);
-    belt->OnHeartRateMeasurement(QByteArray::fromHex("0050"));
+    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("0050"));
     Advance(4.9f);
     EXPECT_EQ(belt->GetHeartRate(), 80);
     Advance(0.2f);

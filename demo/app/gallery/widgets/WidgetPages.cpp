@@ -243,10 +243,10 @@ void GallerySmallWidgetsForm::OnButtonClickMessage(const ButtonMessage& message)
         if (!belt)
             return;
         if (name == "BeltSteady")
-            belt->OnHeartRateMeasurement(QByteArray::fromHex("0048"));
+            belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("0048"));
         else if (name == "BeltFast")
-            belt->OnHeartRateMeasurement(QByteArray::fromHex("01a500"));
+            belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("01a500"));
         else if (name == "BeltBroken")
-            belt->OnHeartRateMeasurement(QByteArray::fromHex("00"));
+            belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("00"));
     }
 }
