@@ -29,19 +29,37 @@ Rectangle {
             text: Texts.local("Quit")
         }
 
-        ColumnLayout {
+        // The video's name and its place in the course, on a ground of their own over a light video.
+        Item {
             Layout.fillWidth: true
-            spacing: 0
+            Layout.fillHeight: true
 
-            Heading {
-                Layout.fillWidth: true
-                field: header.form.CourseNameText
-                maximumLineCount: 1
-            }
-            Caption {
-                Layout.fillWidth: true
-                field: header.form.CurrentCourseVideoText
-                color: Theme.textSecondary
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(parent.width, titles.implicitWidth + 2 * Theme.spaceM)
+                height: titles.implicitHeight + Theme.spaceS
+                radius: Theme.radiusM
+                color: Theme.scrim
+
+                ColumnLayout {
+                    id: titles
+
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spaceM
+                    anchors.rightMargin: Theme.spaceM
+                    spacing: 0
+
+                    Heading {
+                        Layout.fillWidth: true
+                        field: header.form.CourseNameText
+                        maximumLineCount: 1
+                    }
+                    Caption {
+                        Layout.fillWidth: true
+                        field: header.form.CurrentCourseVideoText
+                        color: Theme.textSecondary
+                    }
+                }
             }
         }
 

@@ -181,7 +181,7 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 text: form.ScoreText.text || "–"
                 color: Theme.text
-                font.pixelSize: Theme.fontGiant
+                font.pixelSize: Theme.fontHeadline * 1.5
                 font.bold: true
             }
         }
