@@ -131,7 +131,7 @@ protected:
     TestBackend backend{{"--catalogue", ExecutablePath("content/catalogue.json")}};
 };
 
-TEST_F(ModeChoiceWithBackend, AModeButtonRecordsTheModeAndTheModeChoiceStaysUsable)
+TEST_F(ModeChoiceWithBackend, AModeButtonRecordsTheModeAndOpensItsFormOverTheModeChoice)
 {
     D01_Form* const modes = OpenModes();
     ASSERT_TRUE(modes);
@@ -150,7 +150,14 @@ TEST_F(ModeChoiceWithBackend, AModeButtonRecordsTheModeAndTheModeChoiceStaysUsab
     EXPECT_TRUE(fields.contains(QJsonObject{{"name", "playStyle"}, {"value", "1"}}));
     EXPECT_TRUE(fields.contains(QJsonObject{{"name", "videoUuid"}, {"value", "first-steps-1"}}));
     EXPECT_EQ(CourseBPM::trainModel, "体感模式");
-    // The calibration form has no layout yet: the mode choice stays on top.
+    // Motion sensing starts with the calibration, over the mode choice, to which back returns.
+    ASSERT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_D01_4_1) != nullptr; }));
+    EXPECT_FALSE(modes->Visible());
+    // Until the camera's first pose the calibration's loading pop-up holds the back key.
+    GameEntry::UIStack->HideLoadingPop();
+    PressBack();
+    Frames(2);
+    EXPECT_FALSE(GameEntry::UI->GetUIForm(View_D01_4_1));
     EXPECT_TRUE(modes->Visible());
 }
 
