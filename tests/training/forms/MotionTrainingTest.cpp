@@ -1,6 +1,8 @@
 #include "backend/KorvatoWebAPI.h"
 #include "backend/records/CourseRecords.h"
+#include "demo/belt/SimulatedBluetoothCentral.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "device/bluetooth/BluetoothComponent.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "platform/devices/ClipRecorder.h"
 #include "platform/framework/forms/UIComponent.h"
@@ -27,7 +29,7 @@ protected:
         settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
         Restart();
         Devices::Install<Camera, SimulatedCamera>();
-        LoadSceneWith("ReplayCamera {}");
+        LoadSceneWith("ReplayCamera {}\nBluetoothComponent {}");
         SignInTestUser();
         bool chosen = false;
         KorvatoWebAPI::GetCourseTransInfo("first-steps", [&chosen](const CourseDetailsResponseData& reply) {
@@ -47,7 +49,8 @@ protected:
         return dynamic_cast<Form*>(GameEntry::UI->GetUIForm(key));
     }
 
-    TestBackend backend{{"--catalogue", ExecutablePath("content/catalogue.json"), "--media", ExecutablePath("content")}};
+    TestBackend backend{
+        {"--catalogue", ExecutablePath("content/catalogue.json"), "--media", ExecutablePath("content")}};
 };
 
 } // namespace
@@ -139,4 +142,37 @@ TEST_F(MotionTraining, QuittingMidRunLeavesNoClip)
     Frames(2);
     EXPECT_FALSE(GameEntry::UI->GetUIForm(View_D03));
     EXPECT_EQ(clipFiles(), QStringList());
+}
+
+TEST_F(MotionTraining, ABeltThatGoesAwayMidRunLeavesTheRunToTheVideosCalories)
+{
+    Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
+    auto& radio = static_cast<SimulatedBluetoothCentral&>(Devices::Get<BluetoothCentral>());
+    radio.SetRate(130);
+    GameEntry::BlueTooth->Connect(SimulatedBluetoothCentral::BeltAddress);
+    ASSERT_TRUE(StepUntil([] { return GameEntry::BlueTooth->GetHeartRate() == 130; }));
+
+    Performer().SetMode({"still"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(StepUntil([form] { return form->DataHeartRate.text() == "130"; }));
+    ASSERT_TRUE(StepUntil([form] { return form->Heart()->hearts.size() >= 3; }));
+    radio.TakeAway();
+    // The rate goes stale; the run goes on to its end.
+    ASSERT_TRUE(StepUntil([form] { return form->DataHeartRate.text() == "0"; }));
+    ASSERT_TRUE(StepUntil([] { return VarD06_HeartData::Get() != nullptr; }));
+    const D06_HeartData& heart = *VarD06_HeartData::Get();
+    EXPECT_EQ(heart.MaxHeartRate, 130);
+    EXPECT_LT(heart.AvgHeartRate, 130) << "the seconds without a belt count as 0";
+}
+
+TEST_F(MotionTraining, ACameraThatGoesAwayMidRunStillEndsOnResults)
+{
+    Performer().SetMode({"still"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(StepUntil([form] { return form->ReplayComp->ReplayRecord->IsRecording(); }));
+    Performer().SetMode({"none"});
+    ASSERT_TRUE(StepUntil([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
+    EXPECT_GE(VarTKorvatoUserVideoPlayLog::Get()->totalScore, 33);
 }
