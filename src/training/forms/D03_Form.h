@@ -33,7 +33,7 @@ class D03_Form : public TrainingForm {
     Q_PROPERTY(MatchPose* matchPoseLeft MEMBER MatchPoseLeft)
     Q_PROPERTY(MatchPose* matchPoseQuit MEMBER MatchPoseQuit)
     Q_PROPERTY(MatchPose* matchPoseContinue MEMBER MatchPoseContinue)
-    Q_PROPERTY(::ScoreAnimation* scoreAnimation MEMBER ScoreAnimation)
+    Q_PROPERTY(QObject* scoreAnimation READ scoreAnimation WRITE setScoreAnimation)
     Q_PROPERTY(SwitchScreenSize* switchScreenSize MEMBER m_switchScreenSize)
 
 public:
@@ -49,6 +49,8 @@ public:
     virtual void OpenViewD06(const Korvato::ReplayResultsList& replays);
 
     int Score() const { return ScoreNum; }
+    QObject* scoreAnimation() const { return ScoreAnimation; }
+    void setScoreAnimation(QObject* popup) { ScoreAnimation = qobject_cast<::ScoreAnimation*>(popup); }
     const std::map<QString, QString>& Accuracies() const { return AccuracyMap; }
 
     std::vector<float> FeedBackOffsetScoreList;

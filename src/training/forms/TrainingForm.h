@@ -28,7 +28,8 @@ class TrainingForm : public UIViewForm {
     UI_FIELD(ButtonState, PauseButton)
     UI_FIELD(ObjectState, TopRightActive)
     Q_PROPERTY(HearCalculation* hearCalculation MEMBER m_hearCalculation)
-    Q_PROPERTY(::FitnessVideo* fitnessVideo MEMBER FitnessVideo)
+    // Typed as objects: the fields carry their classes' names, which moc cannot tell apart.
+    Q_PROPERTY(QObject* fitnessVideo READ fitnessVideo WRITE setFitnessVideo)
 
 public:
     enum class ED03State : int { Play = 0, Pause = 1 };
@@ -40,6 +41,8 @@ public:
     Q_INVOKABLE virtual void PauseCourse();
 
     HearCalculation* Heart() const { return m_hearCalculation; }
+    QObject* fitnessVideo() const { return FitnessVideo; }
+    void setFitnessVideo(QObject* bar) { FitnessVideo = qobject_cast<::FitnessVideo*>(bar); }
 
     /// Whole seconds of a time span "h:m:s"; 0 for anything else.
     static int DurationSeconds(const QString& duration);
