@@ -3,6 +3,7 @@
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "device/bluetooth/BluetoothComponent.h"
+#include "device/host/ThirdPartySdkManager.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "platform/devices/ClipRecorder.h"
 #include "platform/framework/forms/UIComponent.h"
@@ -13,8 +14,11 @@
 #include "training/forms/D03_1_Form.h"
 #include "training/forms/D03_Form.h"
 #include "training/video/VideoManager.h"
+#include "training/widgets/CourseVideoUtils.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 
 using namespace Korvato;
 using namespace UIFormAssetNames;
@@ -175,4 +179,45 @@ TEST_F(MotionTraining, ACameraThatGoesAwayMidRunStillEndsOnResults)
     Performer().SetMode({"none"});
     ASSERT_TRUE(StepUntil([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
     EXPECT_GE(VarTKorvatoUserVideoPlayLog::Get()->totalScore, 33);
+}
+
+TEST_F(MotionTraining, AnExamUploadsAClipAndSavesItsScoreWithoutAPlayLog)
+{
+    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
+    sdk->Source = true;
+    sdk->stageUuid = "stage-1";
+    sdk->examKey = "key-1";
+    sdk->videoUuid = CourseVideoUtils::GetCurrentVideoInfo()->uuid;
+    sdk->courseDetails = std::make_shared<CourseDetailsInfo>(*CourseVideoUtils::GetCurrentCourseInfo());
+    auto* const recorder = dynamic_cast<LinuxClipRecorder*>(&Devices::Get<ClipRecorder>());
+    Performer().SetMode({"still"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->PauseButton.active());
+    ASSERT_TRUE(StepUntil([&] { return backend.Requests("saveExamResult").size() == 1; }));
+    EXPECT_EQ(backend.Requests("uploadFile/zmkExam").size(), 1);
+    EXPECT_FALSE(VarTKorvatoUserVideoPlayLog::Get()) << "an exam stores no play log";
+    const QJsonArray fields = backend.Requests("saveExamResult")[0].toObject()["fields"].toArray();
+    EXPECT_TRUE(fields.contains(QJsonObject{{"name", "examKey"}, {"value", "key-1"}}));
+    EXPECT_TRUE(fields.contains(QJsonObject{{"name", "score"}, {"value", QString::number(form->Score())}}));
+
+    // The result page comes later; the exam's clips are gone once the form closes.
+    GameEntry::UI->CloseUIForm(form);
+    Frames(2);
+    EXPECT_EQ(QDir(recorder->Folder()).entryList({"clip-*.mp4"}, QDir::Files), QStringList());
+    sdk->Source = false;
+}
+
+TEST_F(MotionTraining, AFailedExamUploadSaysSoAndGoesBack)
+{
+    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
+    sdk->Source = true;
+    sdk->videoUuid = CourseVideoUtils::GetCurrentVideoInfo()->uuid;
+    backend.FailWithStatus("uploadFile/zmkExam", 500);
+    Performer().SetMode({"still"});
+    ASSERT_TRUE(Open<D03_Form>(View_D03));
+    ASSERT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("网络错误"); }));
+    EXPECT_TRUE(StepUntil([] { return !GameEntry::UI->GetUIForm(View_D03); }));
+    EXPECT_TRUE(backend.Requests("saveExamResult").isEmpty());
+    sdk->Source = false;
 }
