@@ -5,6 +5,7 @@
 #include "backend/api/ApiBasics.h"
 #include "backend/http/HttpClient.h"
 #include "platform/devices/Camera.h"
+#include "platform/devices/Gallery.h"
 #include "platform/devices/Haptics.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
@@ -29,6 +30,7 @@ void InstallLinuxDevices()
 
     Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
     Devices::Install<Camera, LinuxCamera>();
+    Devices::Install<Gallery, LinuxGallery>();
     Devices::Install<Haptics, LinuxHaptics>();
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();

@@ -39,6 +39,8 @@ std::vector<Asset> Layouts()
         {Form, GetAssetBundleName(View_CourseDetails), "Korvato/Training/details/CourseDetailsPage.qml"},
         {Form, GetAssetBundleName(View_CourseResolve), "Korvato/Training/resolve/CourseResolvePage.qml"},
         {Form, View_D01, "Korvato/Training/modes/ModeChoicePage.qml"},
+        {Form, View_D06, "Korvato/Training/results/ResultsPage.qml"},
+        {Form, View_D06_1, "Korvato/Training/results/CinemaResultsPage.qml"},
         {Form, GetAssetBundleName(View_FitnessHome), "Korvato/Training/catalogue/FitnessHomePage.qml"},
         {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
         {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},

@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Platform
+import Korvato.Ui
+
+// The heart rate of the run: minutes in each zone, the curve, and the highest and average rate as shares of the
+// user's maximum.
+SlidingPage {
+    id: page
+
+    objectName: "HeartView"
+
+    PlayReplayHeart {
+        id: heart
+
+        onFadeIn: {
+            zones.fadeIn()
+            curve.fadeIn()
+            highestShare.chart.fadeIn()
+            averageShare.chart.fadeIn()
+        }
+    }
+
+    component Panel: Rectangle {
+        default property alias content: inside.data
+        property alias title: heading.text
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        radius: Theme.radiusM
+        color: Theme.surface
+        border.color: Theme.line
+        border.width: Theme.hairline
+
+        Body {
+            id: heading
+
+            x: Theme.spaceM
+            y: Theme.spaceS
+            width: parent.width - 2 * Theme.spaceM
+            font.pixelSize: Theme.fontHeading
+            font.bold: true
+            maximumLineCount: 1
+        }
+
+        Item {
+            id: inside
+
+            anchors.fill: parent
+            anchors.margins: Theme.spaceM
+            anchors.topMargin: heading.y + heading.height + Theme.spaceS
+        }
+    }
+
+    component Share: RowLayout {
+        property alias chart: ring
+        property alias rateField: rate.field
+        property alias shareField: share.field
+        property alias label: label.text
+        property alias tint: ring.colors
+        property alias share: ring.parts
+
+        spacing: Theme.spaceM
+
+        RingChart {
+            id: ring
+
+            Layout.preferredWidth: 200
+            Layout.preferredHeight: 200
+            thickness: 26
+
+            Body {
+                id: share
+
+                anchors.centerIn: parent
+                font.pixelSize: Theme.fontHeading
+                font.bold: true
+                wrapMode: Text.NoWrap
+            }
+        }
+
+        ColumnLayout {
+            spacing: 0
+
+            RowLayout {
+                spacing: Theme.spaceXS
+
+                Headline {
+                    id: rate
+
+                    wrapMode: Text.NoWrap
+                }
+
+                Body {
+                    Layout.alignment: Qt.AlignBaseline
+                    text: Texts.local("bpm")
+                    color: Theme.textSecondary
+                }
+            }
+
+            Body {
+                id: label
+
+                color: Theme.textSecondary
+                maximumLineCount: 1
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.spaceL
+
+        Panel {
+            Layout.preferredWidth: 1
+
+            title: Texts.local("Minutes in each heart-rate zone")
+
+            BarChart {
+                id: zones
+
+                objectName: "lianchart1"
+                anchors.fill: parent
+                values: heart.lianchart1
+                valueTexts: [heart.HeartText1.text, heart.HeartText2.text, heart.HeartText3.text,
+                    heart.HeartText4.text, heart.HeartText5.text]
+                labels: [Texts.local("Warm-up"), Texts.local("Fat burn"), Texts.local("Aerobic"),
+                    Texts.local("Anaerobic"), Texts.local("Maximum")]
+                colors: [Theme.heartZone1, Theme.heartZone2, Theme.heartZone3, Theme.heartZone4, Theme.heartZone5]
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            spacing: Theme.spaceL
+
+            Panel {
+                title: Texts.local("Heart rate")
+
+                LineChart {
+                    id: curve
+
+                    objectName: "lianchart2"
+                    anchors.fill: parent
+                    values: heart.lianchart2
+                    unit: Texts.local("bpm")
+                    lineColor: Theme.accent
+                }
+            }
+
+            Panel {
+                Layout.fillHeight: false
+                Layout.preferredHeight: 280
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.topMargin: -Theme.spaceS
+                    spacing: Theme.spaceL
+
+                    Share {
+                        id: highestShare
+
+                        Layout.fillWidth: true
+                        objectName: "lianchart3"
+                        share: [heart.lianchart3]
+                        rateField: heart.maxHeartText
+                        shareField: heart.maxHeartPText
+                        label: Texts.local("Highest")
+                        tint: [Theme.heartZone5]
+                    }
+
+                    Share {
+                        id: averageShare
+
+                        objectName: "lianchart4"
+                        Layout.fillWidth: true
+                        share: [heart.lianchart4]
+                        rateField: heart.avgHeartText
+                        shareField: heart.avgHeartPText
+                        label: Texts.local("Average")
+                        tint: [Theme.heartZone3]
+                    }
+                }
+            }
+        }
+    }
+
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Platform
+import Korvato.Shell
+import Korvato.Ui
+
+// The count-down to the next video, which any move of the user's cancels.
+RowLayout {
+    id: next
+
+    property alias bar: countdown.bar
+
+    visible: countdown.visible
+    spacing: Theme.spaceM
+
+    CountdownRing {
+        id: countdown
+
+        objectName: "AutoNextCountDown"
+        Layout.preferredWidth: 160
+        Layout.preferredHeight: 160
+    }
+
+    Body {
+        Layout.fillWidth: true
+        text: Texts.local("The next video starts soon")
+        font.pixelSize: Theme.fontHeading
+        maximumLineCount: 2
+    }
+}
