@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Platform
+import Korvato.Training
 import Korvato.Ui
 
 // One clip of the run on the course player, with its accuracy and where it lies in the video.

@@ -53,19 +53,25 @@ D06::~D06()
 void D06::OnInit(const OpenRequest& request)
 {
     ResultsForm::OnInit(request);
-    for (const auto& [hold, pose] :
-         {std::pair(MatchPoseSave.get(), SavePose), std::pair(MatchPoseStartNext.get(), StartNextPose)}) {
+    const auto bind = [this](MatchPose* hold, MatchPoseProgress* progress, const QString& pose, auto action) {
         if (!hold)
-            continue;
+            return;
         if (hold->_orgSSIData.isEmpty())
             hold->_orgSSIData = {pose};
-        connect(hold, &MatchPose::OnEndMatchEvent, this, [this, hold](bool completed) {
+        connect(hold, &MatchPose::OnEndMatchEvent, this, [this, action](bool completed) {
             if (!completed || !Visible())
                 return;
             HideAutoNext();
-            hold == MatchPoseSave ? SaveCurrentVideo() : StartNext();
+            (this->*action)();
         });
-    }
+        if (!progress)
+            return;
+        connect(hold, &MatchPose::OnStartMatchEvent, progress, &MatchPoseProgress::Show);
+        connect(hold, &MatchPose::OnEndMatchEvent, progress, &MatchPoseProgress::Hide);
+        connect(hold, &MatchPose::OnMatchProgressEvent, progress, &MatchPoseProgress::SetProseprogress);
+    };
+    bind(MatchPoseSave, SaveProgress, SavePose, &D06::SaveCurrentVideo);
+    bind(MatchPoseStartNext, StartNextProgress, StartNextPose, &D06::StartNext);
 }
 
 void D06::OnOpen(const OpenRequest& request)

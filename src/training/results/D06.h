@@ -29,6 +29,9 @@ class D06 : public ResultsForm {
     Q_PROPERTY(QQmlListProperty<QQuickItem> failViews READ failViews CONSTANT)
     Q_PROPERTY(MatchPose* matchPoseSave MEMBER MatchPoseSave)
     Q_PROPERTY(MatchPose* matchPoseStartNext MEMBER MatchPoseStartNext)
+    /// The fill of each hold.
+    Q_PROPERTY(MatchPoseProgress* saveProgress MEMBER SaveProgress)
+    Q_PROPERTY(MatchPoseProgress* startNextProgress MEMBER StartNextProgress)
     Q_PROPERTY(QQmlListProperty<DrawBonesUI> drawBones READ drawBones CONSTANT)
     /// Asks for a pose every second frame only.
     Q_PROPERTY(bool skipOneFrame MEMBER SkipOneFrame)
@@ -58,6 +61,8 @@ public:
     QList<QQuickItem*> FailViews;
     QPointer<MatchPose> MatchPoseSave;
     QPointer<MatchPose> MatchPoseStartNext;
+    QPointer<MatchPoseProgress> SaveProgress;
+    QPointer<MatchPoseProgress> StartNextProgress;
     QList<DrawBonesUI*> DrawBones;
     Korvato::SpeedMotionMatchEx SpeedMotionMatchRight;
     Korvato::SpeedMotionMatchEx SpeedMotionMatchLeft;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Platform
+import Korvato.Training
 import Korvato.Ui
 
 // The heart rate of the run: minutes in each zone, the curve, and the highest and average rate as shares of the

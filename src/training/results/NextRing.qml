@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Korvato.Platform
 import Korvato.Shell
+import Korvato.Training
 import Korvato.Ui
 
-// The count-down to the next video, which any move of the user's cancels.
+// The count-down to the next video, which any move of the user's cancels. Its place stays when it has gone.
 RowLayout {
     id: next
 
     property alias bar: countdown.bar
 
-    visible: countdown.visible
     spacing: Theme.spaceM
 
     CountdownRing {
@@ -23,6 +23,7 @@ RowLayout {
 
     Body {
         Layout.fillWidth: true
+        visible: countdown.visible
         text: Texts.local("The next video starts soon")
         font.pixelSize: Theme.fontHeading
         maximumLineCount: 2

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Platform
+import Korvato.Training
 import Korvato.Ui
 
 // The overview: the score large, and the time, the calories and the ranking beside each other.

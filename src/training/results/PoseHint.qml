@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Motion
+import Korvato.Training
 import Korvato.Ui
 
 // A pose to hold for a hands-free action: its picture, what it does, and the ring that fills while it is held.
@@ -8,6 +9,7 @@ RowLayout {
     id: hint
 
     property alias hold: hold
+    property alias progress: ring.progress
     property alias picture: picture.source
     property alias text: label.text
 
@@ -17,9 +19,6 @@ RowLayout {
         id: hold
 
         matchBones: EBones.UpBody
-        onOnStartMatchEvent: ring.progress.Show()
-        onOnEndMatchEvent: ring.progress.Hide()
-        onOnMatchProgressEvent: (seconds, duration) => ring.progress.SetProseprogress(seconds, duration)
     }
 
     Item {

@@ -33,6 +33,8 @@ Page {
         autoNextCountDown: ring.bar
         matchPoseSave: saveHint.hold
         matchPoseStartNext: nextHint.hold
+        saveProgress: saveHint.progress
+        startNextProgress: nextHint.progress
         drawBones: [you.bones]
         skipOneFrame: true
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Korvato.Training
 import Korvato.Ui
 
 // One figure of the overview: an icon, the figure large, and what it is below.

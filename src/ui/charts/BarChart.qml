@@ -22,7 +22,7 @@ Item {
     Accessible.role: Accessible.Chart
 
     ChartScale {
-        id: scale
+        id: axis
 
         values: chart.values
         size: Qt.size(bars.width, bars.height)
@@ -70,7 +70,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, 3 * Theme.spaceL)
                     // A bar of nothing still shows as a sliver on the ground.
-                    height: Math.max(Theme.stroke, bars.rise * (scale.heights[bar.index] ?? 0))
+                    height: Math.max(Theme.stroke, bars.rise * (axis.heights[bar.index] ?? 0))
                     radius: Theme.radiusS / 2
                     color: chart.colors.length ? chart.colors[bar.index % chart.colors.length] : Theme.accent
                 }

@@ -21,7 +21,7 @@ Item {
     Accessible.role: Accessible.Chart
 
     ChartScale {
-        id: scale
+        id: axis
 
         values: chart.values
         tickCount: chart.tickCount
@@ -58,7 +58,7 @@ Item {
         anchors.bottomMargin: chart.labelSize / 2
 
         Repeater {
-            model: scale.ticks
+            model: axis.ticks
 
             Item {
                 id: tick
@@ -66,7 +66,7 @@ Item {
                 required property real modelData
 
                 width: plot.width
-                y: plot.height - scale.heightOf(modelData)
+                y: plot.height - axis.heightOf(modelData)
 
                 Rectangle {
                     width: parent.width
@@ -78,7 +78,7 @@ Item {
                     anchors.right: parent.left
                     anchors.rightMargin: Theme.spaceXS
                     anchors.verticalCenter: parent.top
-                    text: Number(tick.modelData).toLocaleString(Qt.locale("C"), "f", scale.step < 1 ? 1 : 0)
+                    text: Number(tick.modelData).toLocaleString(Qt.locale("C"), "f", axis.step < 1 ? 1 : 0)
                     font.pixelSize: chart.labelSize
                     color: Theme.textMuted
                 }
@@ -87,7 +87,7 @@ Item {
 
         Shape {
             anchors.fill: parent
-            visible: scale.points.length > 1
+            visible: axis.points.length > 1
 
             ShapePath {
                 fillColor: Theme.clear
@@ -96,19 +96,19 @@ Item {
                 capStyle: ShapePath.RoundCap
                 joinStyle: ShapePath.RoundJoin
 
-                PathPolyline { path: scale.points }
+                PathPolyline { path: axis.points }
             }
         }
 
         // A single value has no line: it shows as a dot.
         Rectangle {
-            visible: scale.points.length === 1
+            visible: axis.points.length === 1
             width: 4 * Theme.stroke
             height: width
             radius: width / 2
             color: chart.lineColor
-            x: visible ? scale.points[0].x - width / 2 : 0
-            y: visible ? scale.points[0].y - height / 2 : 0
+            x: visible ? axis.points[0].x - width / 2 : 0
+            y: visible ? axis.points[0].y - height / 2 : 0
         }
     }
 }

@@ -21,7 +21,7 @@ Item {
     Accessible.role: Accessible.Chart
 
     RingScale {
-        id: scale
+        id: arcs
 
         shares: chart.parts
     }
@@ -57,7 +57,7 @@ Item {
     }
 
     Repeater {
-        model: scale.sweeps.length
+        model: arcs.sweeps.length
 
         Shape {
             id: part
@@ -65,7 +65,7 @@ Item {
             required property int index
 
             anchors.fill: parent
-            visible: scale.sweeps[index] > 0
+            visible: arcs.sweeps[index] > 0
 
             ShapePath {
                 fillColor: Theme.clear
@@ -78,8 +78,8 @@ Item {
                     centerY: chart.height / 2
                     radiusX: (chart.width - chart.thickness) / 2
                     radiusY: radiusX
-                    startAngle: scale.starts[part.index]
-                    sweepAngle: scale.sweeps[part.index]
+                    startAngle: arcs.starts[part.index]
+                    sweepAngle: arcs.sweeps[part.index]
                 }
             }
         }
