@@ -54,18 +54,38 @@ Page {
             }
         }
 
+        // Beside the pages: the count-down to the next video and the ways on.
         ColumnLayout {
-            Layout.preferredWidth: 480
+            Layout.preferredWidth: 560
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: Theme.spaceM
 
-            Item { Layout.fillHeight: true }
-
-            NextRing {
-                id: ring
-
+            Item {
                 Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    spacing: Theme.spaceM
+
+                    NextRing {
+                        id: ring
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 240
+                        height: 240
+                    }
+
+                    Body {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        visible: ring.counting
+                        text: Texts.local("The next video starts soon")
+                        font.pixelSize: Theme.fontHeading
+                    }
+                }
             }
 
             PrimaryButton {

@@ -77,17 +77,48 @@ SlidingPage {
                 }
             }
 
-            Body {
+            GridLayout {
                 Layout.topMargin: Theme.spaceM
-                text: Texts.local("In the video")
-                color: Theme.textSecondary
-            }
-
-            Body {
                 Layout.fillWidth: true
-                text: clip.StartTimeText.text + " – " + clip.EndTimeText.text
-                font.pixelSize: Theme.fontHeading
-                wrapMode: Text.Wrap
+                columns: 2
+                columnSpacing: Theme.spaceS
+                rowSpacing: 0
+
+                Body {
+                    Layout.columnSpan: 2
+                    text: Texts.local("In the video")
+                    color: Theme.textSecondary
+                }
+
+                Body {
+                    text: Texts.local("From")
+                    color: Theme.textSecondary
+                    wrapMode: Text.NoWrap
+                }
+
+                Body {
+                    Layout.fillWidth: true
+                    field: clip.StartTimeText
+                    font.pixelSize: Theme.fontHeading
+                    maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontCaption
+                }
+
+                Body {
+                    text: Texts.local("To")
+                    color: Theme.textSecondary
+                    wrapMode: Text.NoWrap
+                }
+
+                Body {
+                    Layout.fillWidth: true
+                    field: clip.EndTimeText
+                    font.pixelSize: Theme.fontHeading
+                    maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontCaption
+                }
             }
         }
     }

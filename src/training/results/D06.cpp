@@ -102,6 +102,7 @@ void D06::OnOpen(const OpenRequest& request)
     ShowCourseTexts();
     SaveBtn.setActive(false);
     ReplayBtn.setActive(true);
+    UserSeen.setActive(false);
     m_lastSwipe = -1000;
     StartAutoNext();
     Screen::Instance().setNeverSleep(true);
@@ -171,7 +172,10 @@ void D06::OnUpdate(float elapsed, float realElapsed)
 
 void D06::OnCatchPose(const OnCatchPoseEvent& event)
 {
-    if (!Visible() || !event.PhotoSSI)
+    if (!Visible())
+        return;
+    UserSeen.setActive(event.PhotoSSI != nullptr);
+    if (!event.PhotoSSI)
         return;
     const KeyPoints* const points = &event.PhotoSSI->keypoints;
     SpeedMotionMatchRight.AddFrame(points);

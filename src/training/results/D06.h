@@ -19,6 +19,8 @@ class D06 : public ResultsForm {
     QML_ELEMENT
     UI_FIELD(ObjectState, SaveBtn)
     UI_FIELD(ObjectState, ReplayBtn)
+    /// Whether the latest camera frame showed the user.
+    UI_FIELD(ObjectState, UserSeen)
     UI_FIELD(ToggleState, OkTitle0)
     UI_FIELD(ToggleState, OkTitle1)
     UI_FIELD(ToggleState, OkTitle2)

@@ -53,91 +53,107 @@ SlidingPage {
         }
     }
 
-    component Share: RowLayout {
-        property alias chart: ring
+    component Share: Rectangle {
         property alias rateField: rate.field
         property alias shareField: share.field
         property alias label: label.text
         property alias tint: ring.colors
         property alias share: ring.parts
+        property alias chart: ring
 
-        spacing: Theme.spaceM
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        radius: Theme.radiusM
+        color: Theme.surface
+        border.color: Theme.line
+        border.width: Theme.hairline
 
-        RingChart {
-            id: ring
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.spaceM
+            spacing: Theme.spaceM
 
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: 200
-            thickness: 26
+            RingChart {
+                id: ring
 
-            Body {
-                id: share
+                Layout.preferredWidth: Math.min(200, parent.height)
+                Layout.preferredHeight: Layout.preferredWidth
+                thickness: 24
 
-                anchors.centerIn: parent
-                font.pixelSize: Theme.fontHeading
-                font.bold: true
-                wrapMode: Text.NoWrap
-            }
-        }
+                Body {
+                    id: share
 
-        ColumnLayout {
-            spacing: 0
-
-            RowLayout {
-                spacing: Theme.spaceXS
-
-                Headline {
-                    id: rate
-
+                    anchors.centerIn: parent
+                    font.pixelSize: Theme.fontHeading
+                    font.bold: true
                     wrapMode: Text.NoWrap
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                RowLayout {
+                    spacing: Theme.spaceXS
+
+                    Headline {
+                        id: rate
+
+                        wrapMode: Text.NoWrap
+                    }
+
+                    Body {
+                        Layout.alignment: Qt.AlignBaseline
+                        text: Texts.local("bpm")
+                        color: Theme.textSecondary
+                        wrapMode: Text.NoWrap
+                    }
                 }
 
                 Body {
-                    Layout.alignment: Qt.AlignBaseline
-                    text: Texts.local("bpm")
+                    id: label
+
+                    Layout.fillWidth: true
                     color: Theme.textSecondary
+                    maximumLineCount: 1
                 }
-            }
-
-            Body {
-                id: label
-
-                color: Theme.textSecondary
-                maximumLineCount: 1
             }
         }
     }
 
-    RowLayout {
+    ColumnLayout {
         anchors.fill: parent
-        spacing: Theme.spaceL
+        spacing: Theme.spaceM
 
-        Panel {
-            Layout.preferredWidth: 1
-
-            title: Texts.local("Minutes in each heart-rate zone")
-
-            BarChart {
-                id: zones
-
-                objectName: "lianchart1"
-                anchors.fill: parent
-                values: heart.lianchart1
-                valueTexts: [heart.HeartText1.text, heart.HeartText2.text, heart.HeartText3.text,
-                    heart.HeartText4.text, heart.HeartText5.text]
-                labels: [Texts.local("Warm-up"), Texts.local("Fat burn"), Texts.local("Aerobic"),
-                    Texts.local("Anaerobic"), Texts.local("Maximum")]
-                colors: [Theme.heartZone1, Theme.heartZone2, Theme.heartZone3, Theme.heartZone4, Theme.heartZone5]
-            }
-        }
-
-        ColumnLayout {
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 1
-            spacing: Theme.spaceL
+            Layout.preferredHeight: 3
+            spacing: Theme.spaceM
 
             Panel {
+                Layout.preferredWidth: 1
+                title: Texts.local("Minutes per zone")
+
+                BarChart {
+                    id: zones
+
+                    objectName: "lianchart1"
+                    anchors.fill: parent
+                    values: heart.lianchart1
+                    valueTexts: [heart.HeartText1.text, heart.HeartText2.text, heart.HeartText3.text,
+                        heart.HeartText4.text, heart.HeartText5.text]
+                    labels: [Texts.local("Warm-up"), Texts.local("Fat burn"), Texts.local("Aerobic"),
+                        Texts.local("Anaerobic"), Texts.local("Maximum")]
+                    colors: [Theme.heartZone1, Theme.heartZone2, Theme.heartZone3, Theme.heartZone4,
+                        Theme.heartZone5]
+                }
+            }
+
+            Panel {
+                Layout.preferredWidth: 1
                 title: Texts.local("Heart rate")
 
                 LineChart {
@@ -150,42 +166,35 @@ SlidingPage {
                     lineColor: Theme.accent
                 }
             }
+        }
 
-            Panel {
-                Layout.fillHeight: false
-                Layout.preferredHeight: 280
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 2
+            spacing: Theme.spaceM
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.topMargin: -Theme.spaceS
-                    spacing: Theme.spaceL
+            Share {
+                id: highestShare
 
-                    Share {
-                        id: highestShare
+                objectName: "lianchart3"
+                share: [heart.lianchart3]
+                rateField: heart.maxHeartText
+                shareField: heart.maxHeartPText
+                label: Texts.local("Highest")
+                tint: [Theme.heartZone5]
+            }
 
-                        Layout.fillWidth: true
-                        objectName: "lianchart3"
-                        share: [heart.lianchart3]
-                        rateField: heart.maxHeartText
-                        shareField: heart.maxHeartPText
-                        label: Texts.local("Highest")
-                        tint: [Theme.heartZone5]
-                    }
+            Share {
+                id: averageShare
 
-                    Share {
-                        id: averageShare
-
-                        objectName: "lianchart4"
-                        Layout.fillWidth: true
-                        share: [heart.lianchart4]
-                        rateField: heart.avgHeartText
-                        shareField: heart.avgHeartPText
-                        label: Texts.local("Average")
-                        tint: [Theme.heartZone3]
-                    }
-                }
+                objectName: "lianchart4"
+                share: [heart.lianchart4]
+                rateField: heart.avgHeartText
+                shareField: heart.avgHeartPText
+                label: Texts.local("Average")
+                tint: [Theme.heartZone3]
             }
         }
     }
-
 }

@@ -1,31 +1,23 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvato.Platform
 import Korvato.Shell
 import Korvato.Training
 import Korvato.Ui
 
-// The count-down to the next video, which any move of the user's cancels. Its place stays when it has gone.
-RowLayout {
-    id: next
-
+// The seconds until the next video starts by itself, which any move of the user's cancels. Its place stays when it
+// has gone, so that nothing beside it moves.
+Item {
     property alias bar: countdown.bar
+    readonly property bool counting: countdown.visible
 
-    spacing: Theme.spaceM
+    implicitWidth: 128
+    implicitHeight: 128
+    Accessible.name: Texts.local("The next video starts soon")
 
     CountdownRing {
         id: countdown
 
         objectName: "AutoNextCountDown"
-        Layout.preferredWidth: 160
-        Layout.preferredHeight: 160
-    }
-
-    Body {
-        Layout.fillWidth: true
-        visible: countdown.visible
-        text: Texts.local("The next video starts soon")
-        font.pixelSize: Theme.fontHeading
-        maximumLineCount: 2
+        anchors.fill: parent
     }
 }

@@ -4,7 +4,7 @@ import Korvato.Platform
 import Korvato.Training
 import Korvato.Ui
 
-// The overview: the score large, and the time, the calories and the ranking beside each other.
+// The overview: the score large, and beside it the time, the calories as food and the ranking.
 SlidingPage {
     id: page
 
@@ -12,13 +12,13 @@ SlidingPage {
 
     PlayReplayOver { id: over }
 
-    ColumnLayout {
+    RowLayout {
         anchors.fill: parent
         spacing: Theme.spaceL
 
         ColumnLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
             spacing: 0
 
             Item { Layout.fillHeight: true }
@@ -26,13 +26,14 @@ SlidingPage {
             Body {
                 Layout.alignment: Qt.AlignHCenter
                 text: Texts.local("Score")
-                font.pixelSize: Theme.fontHeading
+                font.pixelSize: Theme.fontTitle
                 color: Theme.textSecondary
             }
 
             Body {
+                objectName: "ScoreText"
                 Layout.alignment: Qt.AlignHCenter
-                field: over.ScoreText
+                text: over.ScoreText.text
                 font.pixelSize: 1.6 * Theme.fontGiant
                 font.bold: true
                 wrapMode: Text.NoWrap
@@ -48,18 +49,19 @@ SlidingPage {
             Item { Layout.fillHeight: true }
         }
 
-        RowLayout {
+        ColumnLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 340
-            spacing: Theme.spaceL
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            spacing: Theme.spaceM
 
-            StatTile {
+            StatRow {
                 icon: "stopwatch"
                 valueField: over.DurationText
                 label: Texts.local("Duration")
             }
 
-            StatTile {
+            StatRow {
                 icon: "fire"
                 valueField: over.CaloriesText
                 unit: Texts.local("kcal")
@@ -69,7 +71,6 @@ SlidingPage {
                 Picture {
                     Layout.preferredWidth: Theme.iconL
                     Layout.preferredHeight: Theme.iconL
-                    Layout.leftMargin: Theme.spaceS
                     field: over.CaloriesIcon
                     crop: false
                 }
@@ -83,7 +84,7 @@ SlidingPage {
                 }
             }
 
-            StatTile {
+            StatRow {
                 objectName: "NewRank"
                 visible: over.NewRank.active
                 icon: "trophy"

@@ -4,7 +4,8 @@ import Korvato.Motion
 import Korvato.Training
 import Korvato.Ui
 
-// A pose to hold for a hands-free action: its picture, what it does, and the ring that fills while it is held.
+// A pose to hold for a hands-free action: its picture with the ring that fills while it is held, and beside it what
+// the pose does.
 RowLayout {
     id: hint
 
@@ -22,8 +23,8 @@ RowLayout {
     }
 
     Item {
-        Layout.preferredWidth: 132
-        Layout.preferredHeight: 132
+        Layout.preferredWidth: 112
+        Layout.preferredHeight: 112
 
         Picture {
             id: picture
@@ -34,17 +35,20 @@ RowLayout {
             crop: false
         }
 
+        // Drawn at its own size, whose count-down is made for the whole screen, and shrunk to the picture's.
         PoseHoldRing {
             id: ring
 
-            anchors.fill: parent
+            anchors.centerIn: parent
+            scale: parent.width / width
         }
     }
 
-    Body {
+    Caption {
         id: label
 
         Layout.fillWidth: true
+        color: Theme.text
         maximumLineCount: 2
     }
 }

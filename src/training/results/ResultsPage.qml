@@ -50,151 +50,155 @@ Page {
             Layout.fillHeight: true
             spacing: Theme.spaceM
 
-            ResultTabs {
+            RowLayout {
                 Layout.fillWidth: true
-                form: results
-            }
-
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                spacing: Theme.spaceS
 
                 IconButton {
-                    id: up
-
                     objectName: "UpPage"
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.compactHeight
                     iconName: "chevron-left"
                     text: Texts.local("Previous page")
                     color: Theme.surface
                 }
 
-                Item {
-                    id: pages
-
-                    anchors.fill: parent
-                    anchors.leftMargin: up.width + Theme.spaceM
-                    anchors.rightMargin: down.width + Theme.spaceM
-                    clip: true
-
-                    OverviewPage { id: over; form: results; anchors.fill: parent }
-                    HeartPage { id: heart; form: results; anchors.fill: parent }
-                    ClipPage { id: good0; form: results; objectName: "OkView0"; anchors.fill: parent }
-                    ClipPage { id: good1; form: results; objectName: "OkView1"; anchors.fill: parent }
-                    ClipPage { id: good2; form: results; objectName: "OkView2"; anchors.fill: parent }
-                    ClipPage { id: bad0; form: results; objectName: "FailView0"; good: false; anchors.fill: parent }
-                    ClipPage { id: bad1; form: results; objectName: "FailView1"; good: false; anchors.fill: parent }
-                    ClipPage { id: bad2; form: results; objectName: "FailView2"; good: false; anchors.fill: parent }
+                ResultTabs {
+                    Layout.fillWidth: true
+                    form: results
                 }
 
                 IconButton {
-                    id: down
-
                     objectName: "DownPage"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.compactHeight
                     iconName: "chevron-right"
                     text: Texts.local("Next page")
                     color: Theme.surface
                 }
             }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+
+                OverviewPage { id: over; form: results; anchors.fill: parent }
+                HeartPage { id: heart; form: results; anchors.fill: parent }
+                ClipPage { id: good0; form: results; objectName: "OkView0"; anchors.fill: parent }
+                ClipPage { id: good1; form: results; objectName: "OkView1"; anchors.fill: parent }
+                ClipPage { id: good2; form: results; objectName: "OkView2"; anchors.fill: parent }
+                ClipPage { id: bad0; form: results; objectName: "FailView0"; good: false; anchors.fill: parent }
+                ClipPage { id: bad1; form: results; objectName: "FailView1"; good: false; anchors.fill: parent }
+                ClipPage { id: bad2; form: results; objectName: "FailView2"; good: false; anchors.fill: parent }
+            }
         }
 
-        // Beside the pages: what the camera sees of the user, and the ways on.
+        // Beside the pages: what the camera sees of the user, the poses that act hands-free, and the ways on.
         ColumnLayout {
             Layout.preferredWidth: 560
             Layout.fillWidth: false
             Layout.fillHeight: true
-            spacing: Theme.spaceM
+            spacing: Theme.spaceS
 
-            Card {
+            Rectangle {
+                Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: Theme.spaceS
+                radius: Theme.radiusM
+                color: Theme.surface
+                border.color: Theme.line
+                border.width: Theme.hairline
 
-                Item {
-                    id: you
-
-                    property alias bones: skeleton.bones
-
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.minimumHeight: 160
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: Theme.spaceS
+                    spacing: Theme.spaceS
 
                     Rectangle {
-                        anchors.fill: parent
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
                         radius: Theme.radiusS
                         color: Theme.sunken
+                        clip: true
+
+                        TipsSkeleton {
+                            id: you
+
+                            anchors.centerIn: parent
+                            width: Math.min(parent.width, parent.height * 4 / 3)
+                            height: width * 3 / 4
+                            visible: results.UserSeen.active
+                        }
+
+                        Caption {
+                            anchors.centerIn: parent
+                            width: parent.width - 2 * Theme.spaceS
+                            horizontalAlignment: Text.AlignHCenter
+                            visible: !results.UserSeen.active
+                            text: Texts.local("Step in front of the camera")
+                        }
                     }
 
                     Caption {
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.margins: Theme.spaceS
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         text: Texts.local("Swipe a hand sideways to turn the page")
-                        width: parent.width - 2 * Theme.spaceS
-                        maximumLineCount: 2
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 0.75 * Theme.fontCaption
                     }
 
-                    TipsSkeleton {
-                        id: skeleton
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spaceS
 
-                        anchors.centerIn: parent
-                        height: parent.height
-                        width: height * 4 / 3
+                        PoseHint {
+                            id: saveHint
+
+                            Layout.fillWidth: true
+                            visible: results.SaveBtn.active
+                            picture: "qrc:/qt/qml/Korvato/Training/poses/goalpost.png"
+                            text: Texts.local("Hold to save the clip")
+                        }
+
+                        PoseHint {
+                            id: nextHint
+
+                            Layout.fillWidth: true
+                            picture: "qrc:/qt/qml/Korvato/Training/poses/arms-up.png"
+                            text: Texts.local("Hold for the next video")
+                        }
                     }
                 }
-
-                PoseHint {
-                    id: saveHint
-
-                    Layout.fillWidth: true
-                    visible: results.SaveBtn.active
-                    picture: "qrc:/qt/qml/Korvato/Training/poses/goalpost.png"
-                    text: Texts.local("Hold this pose to save the clip")
-                }
-
-                PoseHint {
-                    id: nextHint
-
-                    Layout.fillWidth: true
-                    picture: "qrc:/qt/qml/Korvato/Training/poses/arms-up.png"
-                    text: Texts.local("Hold this pose for the next video")
-                }
-            }
-
-            NextRing {
-                id: ring
-
-                Layout.fillWidth: true
-            }
-
-            PrimaryButton {
-                objectName: "NextCourse"
-                Layout.fillWidth: true
-                text: Texts.local("Next video")
-                iconName: "skip-forward-fill"
             }
 
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceS
 
-                SecondaryButton {
-                    objectName: "ReplayCourse"
-                    Layout.fillWidth: true
-                    visible: results.ReplayBtn.active
-                    text: Texts.local("Train again")
-                    iconName: "arrow-repeat"
-                }
+                NextRing { id: ring }
 
-                SecondaryButton {
-                    objectName: "SaveVideo"
+                PrimaryButton {
+                    objectName: "NextCourse"
                     Layout.fillWidth: true
-                    visible: results.SaveBtn.active
-                    text: Texts.local("Save the clip")
-                    iconName: "download"
+                    text: Texts.local("Next video")
+                    iconName: "skip-forward-fill"
                 }
+            }
+
+            // Training again is offered beside the figures, saving beside a clip.
+            SecondaryButton {
+                objectName: "ReplayCourse"
+                Layout.fillWidth: true
+                visible: results.ReplayBtn.active
+                text: Texts.local("Train again")
+                iconName: "arrow-repeat"
+            }
+
+            SecondaryButton {
+                objectName: "SaveVideo"
+                Layout.fillWidth: true
+                visible: results.SaveBtn.active
+                text: Texts.local("Save the clip")
+                iconName: "download"
             }
         }
     }

@@ -16,7 +16,7 @@ Item {
             line14]
         pointPrefab: Component {
             Rectangle {
-                width: 2 * Theme.spaceM
+                width: Theme.spaceL
                 height: width
                 radius: width / 2
                 color: Theme.text

@@ -43,7 +43,7 @@ std::vector<Arc> RingArcs(const std::vector<double>& shares);
 } // namespace ChartGeometry
 
 /// A value axis and what lies on it, for a line or bar chart's layout: the ticks, the curve's points and the bars'
-/// heights within a plot of `size`.
+/// lengths within a plot of `size`, whose height the axis runs along.
 class ChartScale : public QObject {
     Q_OBJECT
     QML_ELEMENT

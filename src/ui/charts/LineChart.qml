@@ -42,6 +42,7 @@ Item {
     Body {
         id: unitLabel
 
+        anchors.right: parent.right
         text: chart.unit
         font.pixelSize: chart.labelSize
         color: Theme.textMuted
