@@ -13,6 +13,7 @@
 #include "demo/standin/BackendControl.h"
 #include "demo/standin/BackendProcess.h"
 #include "gallery/Gallery.h"
+#include "platform/devices/Gallery.h"
 #include "platform/devices/SystemServices.h"
 #include "script/ScriptRunner.h"
 
@@ -98,6 +99,9 @@ Demo::Demo(const DemoOptions& options)
 {
     Assets::Instance().Add(GalleryLayouts());
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
+    // A script keeps the clips that it saves in its own profile, out of the user's videos.
+    if (options.scripted)
+        Devices::Install<Gallery, LinuxGallery>(m_dataFolder + "/Videos");
     Assets::Instance().Add(
         {{AssetKind::Popup, SimulatedWalletHost::PopupName, "Korvato/Demo/devices/SimulatedWalletPopup.qml"}});
     Devices::Install<HostBridge>([address = m_backendAddress] {

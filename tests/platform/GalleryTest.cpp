@@ -49,15 +49,12 @@ TEST_F(LinuxGalleryTest, WhatCannotBeCopiedIsAFailureAndLeavesNothingBehind)
 
 TEST_F(LinuxGalleryTest, TheAnswerComesAfterTheCallAndOnlyOnce)
 {
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", folder.path().toLocal8Bit());
-    LinuxGallery gallery;
+    LinuxGallery gallery(folder.filePath("Videos"));
     std::vector<bool> answers;
     gallery.SaveVideo(Clip("clip"), "KorvatoVideo", "KorvatoVideo", [&](bool saved) { answers.push_back(saved); });
     gallery.SaveVideo(Clip("clip"), "../Elsewhere", "KorvatoVideo", [&](bool saved) { answers.push_back(saved); });
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(Eventually([&] { return answers.size() == 2; }));
-    qputenv("HOME", home);
     EXPECT_EQ(answers, (std::vector{true, false})) << "an album is a folder of the videos folder, and no other";
     EXPECT_TRUE(QFile::exists(Album() + "/KorvatoVideo.mp4"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("Elsewhere")));

@@ -65,10 +65,16 @@ QString LinuxGallery::CopyIntoAlbum(const QString& path, const QString& albumFol
     return {};
 }
 
+LinuxGallery::LinuxGallery(QString videosFolder)
+    : m_videosFolder(std::move(videosFolder))
+{
+}
+
 void LinuxGallery::SaveVideo(const QString& path, const QString& album, const QString& name,
                              std::function<void(bool saved)> done)
 {
-    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    const QString videos = m_videosFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)
+                                                    : m_videosFolder;
     const bool saved = !videos.isEmpty() && !album.isEmpty() && !album.contains('/') && album != ".."
                     && !name.contains('/') && !CopyIntoAlbum(path, videos + "/" + album, name).isEmpty();
     QTimer::singleShot(0, [done = std::move(done), saved] {

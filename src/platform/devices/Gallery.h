@@ -19,9 +19,15 @@ public:
 /// taken gets a number.
 class LinuxGallery final : public Gallery {
 public:
+    /// Another folder in place of the user's videos folder.
+    explicit LinuxGallery(QString videosFolder = {});
+
     void SaveVideo(const QString& path, const QString& album, const QString& name,
                    std::function<void(bool saved)> done) override;
 
     /// The file that the video went to, or empty when it could not be saved.
     static QString CopyIntoAlbum(const QString& path, const QString& albumFolder, const QString& name);
+
+private:
+    const QString m_videosFolder;
 };
