@@ -73,8 +73,8 @@ LinuxGallery::LinuxGallery(QString videosFolder)
 void LinuxGallery::SaveVideo(const QString& path, const QString& album, const QString& name,
                              std::function<void(bool saved)> done)
 {
-    const QString videos = m_videosFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)
-                                                    : m_videosFolder;
+    const QString videos =
+        m_videosFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : m_videosFolder;
     const bool saved = !videos.isEmpty() && !album.isEmpty() && !album.contains('/') && album != ".."
                     && !name.contains('/') && !CopyIntoAlbum(path, videos + "/" + album, name).isEmpty();
     QTimer::singleShot(0, [done = std::move(done), saved] {

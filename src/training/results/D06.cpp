@@ -128,8 +128,8 @@ void D06::HideClipPages()
 
 void D06::OnClose(bool isShutdown, const OpenRequest& request)
 {
-    GameEntry::Event->Unsubscribe<OnCatchPoseEvent>(this);
     ResultsForm::OnClose(isShutdown, request);
+    GameEntry::Event->Unsubscribe<OnCatchPoseEvent>(this);
     for (QQuickItem* page : {OverView.get(), HeartView.get()})
         if (page)
             page->setVisible(false);

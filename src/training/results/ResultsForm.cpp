@@ -217,11 +217,11 @@ void ResultsForm::OnButtonClickMessage(const ButtonMessage& message)
 
 void ResultsForm::OnClose(bool isShutdown, const OpenRequest& request)
 {
+    UIViewForm::OnClose(isShutdown, request);
     HideAutoNext();
     for (const QMetaObject::Connection& connection : std::exchange(m_titleConnections, {}))
         disconnect(connection);
     GameEntry::Video->Stop();
     Titles.clear();
     Views.clear();
-    UIViewForm::OnClose(isShutdown, request);
 }
