@@ -1,5 +1,5 @@
 #include "motion/model/EngineDefine.h"
-#include "motion/model/SSIData.h"
+#include "motion/model/EngineUtils.h"
 #include "motion/model/TimeStamps.h"
 #include "tests/support/Testing.h"
 
@@ -91,51 +91,59 @@ TEST_F(Content, EveryVideoComesInTwoSizesWithATeachingClipAndReferenceMotion)
     }
 }
 
-/// Each routine's reference: a pose every 100 ms, all ten bones moving in every segment, and a still second at the end.
+/// Each routine's reference: a pose every 100 ms through each unit, all ten bones moving in every segment, and a still
+/// second at the end.
 TEST_F(Content, RoutinesMoveEveryBoneInEverySegmentAndEndOutsideThem)
 {
-    QSet<QString> references;
+    QMap<QString, double> references;
     for (const QJsonValue course : courses) {
         for (const QJsonValue video : course["videos"].toArray())
-            references << video["reference"].toString();
+            references[video["reference"].toString()] = Seconds(video["duration"]);
     }
     ASSERT_GE(references.size(), 4);
-    for (const QString& name : references) {
+    for (const auto [name, length] : references.asKeyValueRange()) {
         SCOPED_TRACE(name.toStdString());
-        const QJsonObject reference = QJsonDocument::fromJson(ReadFile(folder.filePath(name))).object();
-        const Korvato::SSIData frames = Korvato::SSIData::CreateSSIData(reference["ssi"].toString().toUtf8());
-        ASSERT_FALSE(frames.Data.empty());
-        const double length = Korvato::EngineUtils::CvtTime2Float(frames.Data.rbegin()->first);
-        EXPECT_EQ(frames.Data.size(), size_t(std::lround(length * 10)) + 1) << "one a 100 ms";
         if (!name.startsWith("quick-start")) {
             EXPECT_GE(length, 30);
             EXPECT_LE(length, 60);
         }
+        const QJsonObject reference = QJsonDocument::fromJson(ReadFile(folder.filePath(name))).object();
         const QJsonArray blocks = reference["detectBlockRediss"].toArray();
         ASSERT_FALSE(blocks.isEmpty());
+        float left = 640, right = 0;
         for (const QJsonValue block : blocks) {
             const float start = Korvato::EngineUtils::CvtTime2Float(block["breakPoint"]["startTime"].toString());
             const float end = Korvato::EngineUtils::CvtTime2Float(block["breakPoint"]["endTime"].toString());
             EXPECT_LE(end, length - 1) << "a second outside any segment at the end";
+            std::vector<Korvato::BoneAngles> angles;
+            for (const QJsonValue unit : block["replays"].toArray()) {
+                const QJsonObject frames = unit["ssiModel"].toObject();
+                const double span = unit["endTime"].toDouble() - unit["startTime"].toDouble();
+                EXPECT_EQ(frames.size(), std::lround(span * 10) + 1) << "one a 100 ms";
+                for (const QJsonValue frame : frames) {
+                    std::vector<std::array<float, 3>> rows;
+                    for (const QJsonValue row : frame["keypoints"].toArray())
+                        rows.push_back({float(row[0].toDouble()), float(row[1].toDouble()), float(row[2].toDouble())});
+                    angles.push_back(Korvato::EngineUtils::GetBonesAngle(rows));
+                    left = std::min(left, float(frame["gravity"][0].toDouble()));
+                    right = std::max(right, float(frame["gravity"][0].toDouble()));
+                }
+            }
+            ASSERT_FALSE(angles.empty()) << "the segment from " << start;
             for (size_t bone = 0; bone < Korvato::EngineDefine::FullBodyBones.size(); ++bone) {
                 float low = 361, high = -1;
-                for (const auto& [stamp, frame] : frames.Data) {
-                    const float time = Korvato::EngineUtils::CvtTime2Float(stamp);
-                    if (time >= start && time < end && frame.angle.size() > bone) {
-                        low = std::min(low, frame.angle[bone].Angle);
-                        high = std::max(high, frame.angle[bone].Angle);
+                for (const Korvato::BoneAngles& frame : angles) {
+                    if (frame.size() > bone) {
+                        low = std::min(low, frame[bone].Angle);
+                        high = std::max(high, frame[bone].Angle);
                     }
                 }
                 EXPECT_GE(high - low, 2) << "bone " << bone << " in the segment from " << start;
             }
         }
+        // The frames are in pixels of a 640 by 480 picture.
         if (name.startsWith("warm-up")) {
-            float left = 1, right = 0;
-            for (const auto& [stamp, frame] : frames.Data) {
-                left = std::min(left, frame.gravity.x());
-                right = std::max(right, frame.gravity.x());
-            }
-            EXPECT_LT(right - left, 0.02) << "the hips stay about in place";
+            EXPECT_LT((right - left) / 640, 0.02) << "the hips stay about in place";
         }
     }
 }
