@@ -16,6 +16,7 @@
 #include "gallery/Gallery.h"
 #include "motion/model/DetectRedis.h"
 #include "motion/model/EngineUtils.h"
+#include "platform/devices/Gallery.h"
 #include "platform/devices/SystemServices.h"
 #include "script/ScriptRunner.h"
 #include "shell/data/DataNodeVariables.h"
@@ -143,6 +144,9 @@ Demo::Demo(const DemoOptions& options)
 {
     Assets::Instance().Add(GalleryLayouts());
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
+    // A script keeps the clips that it saves in its own profile, out of the user's videos.
+    if (options.scripted)
+        Devices::Install<Gallery, LinuxGallery>(m_dataFolder + "/Videos");
     Assets::Instance().Add(
         {{AssetKind::Popup, SimulatedWalletHost::PopupName, "Korvato/Demo/devices/SimulatedWalletPopup.qml"}});
     Devices::Install<HostBridge>([address = m_backendAddress] {

@@ -7,6 +7,7 @@
 #include "platform/devices/BluetoothCentral.h"
 #include "platform/devices/Camera.h"
 #include "platform/devices/ClipRecorder.h"
+#include "platform/devices/Gallery.h"
 #include "platform/devices/Haptics.h"
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
@@ -33,6 +34,7 @@ void InstallLinuxDevices(const AppFolders& folders)
     Devices::Install<BluetoothCentral, LinuxBluetoothCentral>();
     Devices::Install<Camera, LinuxCamera>();
     Devices::Install<ClipRecorder, LinuxClipRecorder>(folders.cache + "/replays");
+    Devices::Install<Gallery, LinuxGallery>();
     Devices::Install<Haptics, LinuxHaptics>();
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<Permissions, LinuxPermissions>();

@@ -44,6 +44,8 @@ std::vector<Asset> Layouts()
         {Form, View_D03, "Korvato/Training/forms/TrainingPage.qml"},
         {Form, View_D03_1, "Korvato/Training/forms/CinemaPage.qml"},
         {Form, View_D02_2, "Korvato/Training/forms/TrainingSettingsPage.qml"},
+        {Form, View_D06, "Korvato/Training/results/ResultsPage.qml"},
+        {Form, View_D06_1, "Korvato/Training/results/CinemaResultsPage.qml"},
         {Form, GetAssetBundleName(View_FitnessHome), "Korvato/Training/catalogue/FitnessHomePage.qml"},
         {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
         {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},

@@ -30,6 +30,14 @@ QtObject {
     readonly property color warning: "#FFC24B"
     readonly property color info: "#5AB0FF"
 
+    // Heart-rate zones 1 to 5, from easy to hard
+    readonly property color heartZone1: "#5AB0FF"
+    readonly property color heartZone2: "#43D39E"
+    readonly property color heartZone3: "#FFC24B"
+    readonly property color heartZone4: "#FF8A4C"
+    readonly property color heartZone5: "#ED5141"
+    readonly property real chartFadeSeconds: 0.6
+
     // Type scale
     readonly property int fontCaption: 34
     readonly property int fontBody: 42

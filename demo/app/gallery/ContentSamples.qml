@@ -81,4 +81,39 @@ ScrollColumn {
         Body { Layout.fillWidth: true; text: "Body. Follow the coach while the camera scores every move." }
         Caption { objectName: "LastCaption"; text: "Caption  跟随教练，摄像头为每个动作打分" }
     }
+
+    Specimen {
+        title: "Charts"
+
+        RowLayout {
+            spacing: Theme.spaceM
+
+            RingChart {
+                objectName: "SampleRing"
+                Layout.preferredWidth: 240
+                Layout.preferredHeight: 240
+                parts: [0.5, 0.25]
+                colors: [Theme.heartZone5, Theme.heartZone3]
+
+                Heading { anchors.centerIn: parent; text: "75%" }
+            }
+
+            LineChart {
+                objectName: "SampleLine"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 240
+                values: [92, 118, 135, 141, 128, 150, 122]
+                unit: "bpm"
+            }
+        }
+
+        BarChart {
+            objectName: "SampleBars"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 300
+            values: [1.5, 4.2, 6.8, 2.1, 0.4]
+            labels: ["Warm-up", "Fat burn", "Aerobic", "Anaerobic", "Maximum"]
+            colors: [Theme.heartZone1, Theme.heartZone2, Theme.heartZone3, Theme.heartZone4, Theme.heartZone5]
+        }
+    }
 }

@@ -142,6 +142,12 @@ public:
         m_seeking = true;
     }
 
+    void SetLoop(bool loop) override
+    {
+        const char* value = loop ? "inf" : "no";
+        mpv_set_property_async(m_handle, 0, "loop-file", MPV_FORMAT_STRING, &value);
+    }
+
     double Time() const override { return m_pendingSeek.value_or(m_time); }
     double Length() const override { return m_length; }
 

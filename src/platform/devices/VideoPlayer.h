@@ -17,6 +17,8 @@ public:
     /// Closes the media.
     virtual void Stop() = 0;
     virtual void Seek(double seconds) = 0;
+    /// Whether the media starts again at its end, rather than stopping there; it holds for later openings too.
+    virtual void SetLoop(bool loop) = 0;
 
     /// Seconds; a seek asked for before the media is known counts as its position.
     virtual double Time() const = 0;

@@ -92,6 +92,12 @@ void VideoManager::Stop()
     OnPauseEvent.Raise();
 }
 
+void VideoManager::SetLoop(bool loop)
+{
+    m_loop = loop;
+    _mediaPlayer->SetLoop(loop);
+}
+
 double VideoManager::time() const
 {
     return _mediaPlayer->Time();

@@ -42,6 +42,9 @@ public:
     void PauseVideo();
     void PauseVideoX() { PauseVideo(); }
     void Stop();
+    /// Plays every video from the start again at its end, rather than finishing, until it is turned off.
+    void SetLoop(bool loop);
+    bool IsLoop() const { return m_loop; }
 
     double time() const;
     void setTime(double seconds);
@@ -77,4 +80,5 @@ private:
     std::unique_ptr<VideoPlayer> _mediaPlayer;
     QString m_url;
     RoutineHandle m_pausing;
+    bool m_loop = false;
 };

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Platform
+import Korvato.Training
+import Korvato.Ui
+
+// The overview: the score large, and beside it the time, the calories as food and the ranking.
+SlidingPage {
+    id: page
+
+    objectName: "OverView"
+
+    PlayReplayOver { id: over }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.spaceL
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            spacing: 0
+
+            Item { Layout.fillHeight: true }
+
+            Body {
+                Layout.alignment: Qt.AlignHCenter
+                text: Texts.local("Score")
+                font.pixelSize: Theme.fontTitle
+                color: Theme.textSecondary
+            }
+
+            Body {
+                objectName: "ScoreText"
+                Layout.alignment: Qt.AlignHCenter
+                text: over.ScoreText.text
+                font.pixelSize: 1.6 * Theme.fontGiant
+                font.bold: true
+                wrapMode: Text.NoWrap
+            }
+
+            Tag {
+                Layout.alignment: Qt.AlignHCenter
+                field: over.NewScore
+                text: Texts.local("New personal best")
+                tint: Theme.member
+            }
+
+            Item { Layout.fillHeight: true }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            spacing: Theme.spaceM
+
+            StatRow {
+                icon: "stopwatch"
+                valueField: over.DurationText
+                label: Texts.local("Duration")
+            }
+
+            StatRow {
+                icon: "fire"
+                valueField: over.CaloriesText
+                unit: Texts.local("kcal")
+                label: Texts.local("Calories")
+
+                // What the calories come to in food.
+                Picture {
+                    Layout.preferredWidth: Theme.iconL
+                    Layout.preferredHeight: Theme.iconL
+                    field: over.CaloriesIcon
+                    crop: false
+                }
+
+                Body {
+                    field: over.CaloriesHamburgerText
+                    font.pixelSize: Theme.fontHeading
+                    font.bold: true
+                    color: Theme.member
+                    wrapMode: Text.NoWrap
+                }
+            }
+
+            StatRow {
+                objectName: "NewRank"
+                visible: over.NewRank.active
+                icon: "trophy"
+                valueField: over.RankText
+                label: Texts.local("Ranking")
+            }
+        }
+    }
+}

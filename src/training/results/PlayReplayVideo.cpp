@@ -1,0 +1,60 @@
+#include "PlayReplayVideo.h"
+
+#include "motion/model/TimeStamps.h"
+#include "shell/GameEntry.h"
+#include "training/video/VideoManager.h"
+
+using namespace Korvato;
+
+PlayReplayVideo::PlayReplayVideo(QObject* parent)
+    : ReplayView(parent)
+{
+    Reset();
+}
+
+void PlayReplayVideo::Reset()
+{
+    m_data = {};
+    AccuracyText.setText({});
+    StartTimeText.setText({});
+    EndTimeText.setText({});
+}
+
+QString PlayReplayVideo::TimeSpanString(const QString& stamp)
+{
+    const long long micro = EngineUtils::CvtTime2TimeSpan(stamp).count();
+    const long long seconds = micro / 1'000'000;
+    QString text = QString("%1:%2:%3")
+                       .arg(seconds / 3600 % 24, 2, 10, QChar('0'))
+                       .arg(seconds / 60 % 60, 2, 10, QChar('0'))
+                       .arg(seconds % 60, 2, 10, QChar('0'));
+    // Whole days lead with "d.", as they do in a time span's text; a stamp holds none.
+    if (seconds >= 86400)
+        text.prepend(QString::number(seconds / 86400) + ".");
+    if (const long long ticks = micro % 1'000'000 * 10)
+        text += QString(".%1").arg(ticks, 7, 10, QChar('0'));
+    return text;
+}
+
+void PlayReplayVideo::SetData(UIViewForm*, const std::any& data)
+{
+    const auto* clip = std::any_cast<ReplayData>(&data);
+    if (!clip)
+        return;
+    m_data = *clip;
+    AccuracyText.setText(QString::number(clip->Accuracy, 'f', 0));
+    StartTimeText.setText(TimeSpanString(clip->StartTime));
+    EndTimeText.setText(TimeSpanString(clip->EndTime));
+}
+
+void PlayReplayVideo::Show()
+{
+    if (!m_data.RecordVideoPath.isEmpty())
+        GameEntry::Video->PlayVideo(m_data.RecordVideoPath, true);
+    ResetLayout();
+}
+
+void PlayReplayVideo::Hide()
+{
+    GameEntry::Video->Stop();
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Training
+import Korvato.Ui
+
+// One figure of the overview on a card: an icon, the figure large with its unit, what it is below, and anything
+// more at the end.
+Rectangle {
+    id: row
+
+    property alias icon: icon.name
+    property alias label: label.text
+    property alias valueField: value.field
+    property alias unit: unit.text
+    default property alias extra: end.data
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    radius: Theme.radiusM
+    color: Theme.surface
+    border.color: Theme.line
+    border.width: Theme.hairline
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spaceM
+        anchors.rightMargin: Theme.spaceM
+        spacing: Theme.spaceM
+
+        Rectangle {
+            implicitWidth: Theme.iconL
+            implicitHeight: Theme.iconL
+            radius: width / 2
+            color: Theme.accentSoft
+
+            Icon {
+                id: icon
+
+                anchors.centerIn: parent
+                color: Theme.accentText
+                size: Theme.iconM
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            RowLayout {
+                spacing: Theme.spaceXS
+
+                Body {
+                    id: value
+
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                }
+
+                Body {
+                    id: unit
+
+                    Layout.alignment: Qt.AlignBaseline
+                    visible: text !== ""
+                    color: Theme.textSecondary
+                    wrapMode: Text.NoWrap
+                }
+            }
+
+            Body {
+                id: label
+
+                Layout.fillWidth: true
+                color: Theme.textSecondary
+                maximumLineCount: 1
+            }
+        }
+
+        RowLayout {
+            id: end
+
+            spacing: Theme.spaceXS
+        }
+    }
+}

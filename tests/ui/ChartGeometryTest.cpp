@@ -1,0 +1,62 @@
+#include "ui/charts/ChartGeometry.h"
+#include "tests/support/Testing.h"
+
+using namespace ChartGeometry;
+
+namespace {
+
+TEST(ChartGeometry, AxesEndOnRoundSteps)
+{
+    const struct {
+        std::vector<double> values;
+        int count;
+        double minimum, maximum, step;
+    } cases[] = {
+        {{72, 80.5, 131}, 4, 0, 150, 50}, {{87}, 4, 0, 100, 25},       {{1.5, 2.25, 0.001, 4, 0.1}, 4, 0, 4, 1},
+        {{0.3}, 3, 0, 0.3, 0.1},          {{0.0, 0.0}, 4, 0, 1, 0.25}, {{}, 4, 0, 1, 0.25},
+        {{-12, 30}, 4, -20, 40, 20},      {{1999}, 5, 0, 2000, 500},   {{std::nan(""), 9}, 3, 0, 10, 5},
+    };
+    for (const auto& [values, count, minimum, maximum, step] : cases) {
+        SCOPED_TRACE(testing::PrintToString(values));
+        const Axis axis = NiceAxis(values, count);
+        EXPECT_DOUBLE_EQ(axis.step, step);
+        EXPECT_NEAR(axis.minimum, minimum, 1e-12);
+        EXPECT_NEAR(axis.maximum, maximum, 1e-12);
+    }
+}
+
+TEST(ChartGeometry, TicksAndPositionsOnAnAxis)
+{
+    const Axis axis{0, 0.3, 0.1};
+    const std::vector<double> ticks = axis.Ticks();
+    ASSERT_EQ(ticks.size(), 4u) << "no tick lost to rounding";
+    EXPECT_NEAR(ticks.back(), 0.3, 1e-12);
+    EXPECT_NEAR(axis.Fraction(0.15), 0.5, 1e-12);
+    EXPECT_EQ(axis.Fraction(-1), 0) << "held to the axis";
+    EXPECT_EQ(axis.Fraction(1), 1);
+}
+
+TEST(ChartGeometry, ACurveSpansTheWidthAndRisesWithItsValues)
+{
+    const Axis axis{0, 200, 50};
+    const QList<QPointF> points = CurvePoints({0, 100, 200}, axis, {600, 300});
+    EXPECT_EQ(points, (QList<QPointF>{{0, 300}, {300, 150}, {600, 0}})) << "y runs downward";
+    EXPECT_EQ(CurvePoints({50}, axis, {600, 300}), (QList<QPointF>{{300, 225}})) << "one value lies in the middle";
+    EXPECT_TRUE(CurvePoints({}, axis, {600, 300}).isEmpty());
+}
+
+TEST(ChartGeometry, RingPartsFollowEachOtherFromTwelveOClockAndStopAtTheFullCircle)
+{
+    const std::vector<Arc> arcs = RingArcs({0.25, 0.5, 0.5, -1});
+    ASSERT_EQ(arcs.size(), 4u);
+    EXPECT_DOUBLE_EQ(arcs[0].start, -90);
+    EXPECT_DOUBLE_EQ(arcs[0].sweep, 90);
+    EXPECT_DOUBLE_EQ(arcs[1].start, 0);
+    EXPECT_DOUBLE_EQ(arcs[1].sweep, 180);
+    EXPECT_DOUBLE_EQ(arcs[2].start, 180);
+    EXPECT_DOUBLE_EQ(arcs[2].sweep, 90) << "cut at the full circle";
+    EXPECT_DOUBLE_EQ(arcs[3].sweep, 0);
+    EXPECT_DOUBLE_EQ(RingArcs({1.5})[0].sweep, 360);
+}
+
+} // namespace
