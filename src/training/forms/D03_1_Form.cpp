@@ -8,6 +8,7 @@
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
 #include "training/modes/JumpCourseUtility.h"
+#include "training/results/D06_1.h"
 #include "training/video/VideoManager.h"
 #include "training/widgets/CourseVideoUtils.h"
 
@@ -89,5 +90,5 @@ void D03_1_Form::OnPlayCompleted()
 {
     VarTKorvatoUserVideoPlayLog::Set(PlayLog("0"));
     StoreHeartSummary();
-    Replace(UIFormAssetNames::View_D06_1, CourseType::Normal);
+    Replace(UIFormAssetNames::View_D06_1, D06_1::CourseType::Normal);
 }

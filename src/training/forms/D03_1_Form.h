@@ -8,10 +8,6 @@ class D03_1_Form : public TrainingForm {
     Q_OBJECT
     QML_ELEMENT
 
-public:
-    /// Open data of the results page after cinema and AR training.
-    enum class CourseType : int { Smart = 0, Normal = 1, AR = 2 };
-
 protected:
     void OnOpen(const OpenRequest& request) override;
     void OnReveal() override;

@@ -20,6 +20,7 @@
 #include "shell/images/WebTextureManager.h"
 #include "training/modes/JumpCourseUtility.h"
 #include "training/replay/ReplayCameraComponent.h"
+#include "training/results/D06_OpenData.h"
 #include "training/widgets/CourseVideoUtils.h"
 
 #include <QFile>
@@ -66,11 +67,10 @@ QString ClockOf(double seconds)
 /// A clip that the exam can upload: the first good one, else the first of the run; none without a file.
 QString ExamClip(const ReplayResultsList& replays)
 {
-    for (const auto& replay : replays) {
-        if (replay->GetAccuracyScore() > 60 && replay->GetCompletionScore() > 50 && !replay->RecordVideoPath.isEmpty())
-            return replay->RecordVideoPath;
-    }
-    return replays.empty() ? QString() : replays.front()->RecordVideoPath;
+    const D06_OpenData split(replays);
+    if (!split.GoodReplay.empty())
+        return split.GoodReplay.front().RecordVideoPath;
+    return split.AllVideo.empty() ? QString() : split.AllVideo.front()->RecordVideoPath;
 }
 
 } // namespace
@@ -385,7 +385,7 @@ void D03_Form::OpenViewD06(const ReplayResultsList& replays)
     // The clips now belong to the results page, which deletes them when it closes.
     if (ReplayComp)
         ReplayComp->ForgetClips();
-    GameEntry::UIStack->CloseAndOpen(this, UIFormAssetNames::View_D06, replays);
+    GameEntry::UIStack->CloseAndOpen(this, UIFormAssetNames::View_D06, D06_OpenData(replays));
 }
 
 void D03_Form::UploadExamClip(const ReplayResultsList& replays)

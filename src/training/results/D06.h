@@ -42,8 +42,8 @@ public:
     /// Where saved clips go, and the name they are saved under.
     static inline const QString Album = "KorvatoVideo";
     /// The holds' reference poses.
-    static inline const QString SavePose = ":/qt/qml/Korvato/Training/poses/goalpost.json";
-    static inline const QString StartNextPose = ":/qt/qml/Korvato/Training/poses/arms-up.json";
+    static inline const QString SavePose = ":/qt/qml/Korvato/Training/poses/left-hand-up.json";
+    static inline const QString StartNextPose = ":/qt/qml/Korvato/Training/poses/right-arm-out.json";
 
     D06();
     ~D06() override;

@@ -31,7 +31,7 @@ SlidingPage {
             }
 
             Body {
-                objectName: "ScoreText"
+                objectName: "Score"
                 Layout.alignment: Qt.AlignHCenter
                 text: over.ScoreText.text
                 font.pixelSize: 1.6 * Theme.fontGiant

@@ -155,7 +155,7 @@ Page {
 
                             Layout.fillWidth: true
                             visible: results.SaveBtn.active
-                            picture: "qrc:/qt/qml/Korvato/Training/poses/goalpost.png"
+                            picture: "qrc:/qt/qml/Korvato/Training/poses/left-hand-up.png"
                             text: Texts.local("Hold to save the clip")
                         }
 
@@ -163,7 +163,7 @@ Page {
                             id: nextHint
 
                             Layout.fillWidth: true
-                            picture: "qrc:/qt/qml/Korvato/Training/poses/arms-up.png"
+                            picture: "qrc:/qt/qml/Korvato/Training/poses/right-arm-out.png"
                             text: Texts.local("Hold for the next video")
                         }
                     }
