@@ -171,7 +171,6 @@ Page {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: Theme.spaceS
-            visible: form.UpToggle.active
 
             Chip {
                 Layout.fillWidth: true

@@ -38,7 +38,8 @@ void D03_1_Form::OnUpdate(float elapsed, float realElapsed)
         return;
     }
     index += elapsed;
-    if (index >= 1 && !VideoManager::isStartPlay && _courseState == ED03State::Play)
+    // Not once the addresses have failed: no video is coming, and the pop-up would shut out the page.
+    if (index >= 1 && !VideoManager::isStartPlay && _courseState == ED03State::Play && !m_noVideo)
         GameEntry::UIStack->ShowCourseLoading(GameEntry::GetLocalText("Loading..."));
     TrainingForm::OnUpdate(elapsed, realElapsed);
     if (m_hearCalculation) {

@@ -17,6 +17,7 @@ protected:
     void GotoLast() override;
     void GotoNext() override;
     void OnPlayCompleted() override;
+    bool TimesBeforeStarting() const override { return false; }
 
 private:
     Routine ResumeAfterPage();

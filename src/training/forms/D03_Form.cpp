@@ -125,8 +125,6 @@ void D03_Form::OnInit(const OpenRequest& request)
             connect(matcher, &MatchPose::OnEndMatchEvent, this,
                     [this, matcher](bool success) { OnMatched(matcher, success); });
     }
-    if (ExamMode())
-        PauseButton.setActive(false);
     if (m_switchScreenSize)
         OnPlayCourse.Add([switcher = m_switchScreenSize] {
             if (switcher)
@@ -146,6 +144,8 @@ void D03_Form::OnOpen(const OpenRequest& request)
 {
     TrainingForm::OnOpen(request);
     Log::Debug("体感模式已开启");
+    // An exam is not paused; a later run of the same page is.
+    PauseButton.setActive(!ExamMode());
     _isFirstOpenShowLoading = true;
     ScoreNum = 0;
     FeedBackOffsetScoreList.clear();
@@ -200,18 +200,39 @@ void D03_Form::OnReveal()
     _isFirstOpenShowLoading = false;
 }
 
-std::optional<TKorvatoVideo> D03_Form::CaloriesVideo() const
+// An exam trains its own course, which it was handed with the video to take.
+std::optional<CourseDetailsInfo> D03_Form::TrainedCourse() const
 {
     if (!ExamMode())
-        return TrainingForm::CaloriesVideo();
+        return TrainingForm::TrainedCourse();
+    const ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
+    return sdk->courseDetails ? std::optional(*sdk->courseDetails) : std::nullopt;
+}
+
+int D03_Form::TrainedIndex() const
+{
+    if (!ExamMode())
+        return TrainingForm::TrainedIndex();
     const ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
     if (!sdk->courseDetails)
-        return std::nullopt;
-    for (const TKorvatoVideo& video : sdk->courseDetails->videoList) {
-        if (video.uuid == sdk->videoUuid)
-            return video;
-    }
-    return std::nullopt;
+        return -1;
+    const auto& videos = sdk->courseDetails->videoList;
+    const auto found = std::ranges::find(videos, sdk->videoUuid, &TKorvatoVideo::uuid);
+    return found == videos.end() ? -1 : int(found - videos.begin());
+}
+
+std::optional<TKorvatoVideo> D03_Form::TrainedVideo() const
+{
+    if (!ExamMode())
+        return TrainingForm::TrainedVideo();
+    const std::optional<CourseDetailsInfo> course = TrainedCourse();
+    const int index = TrainedIndex();
+    return course && index >= 0 ? std::optional(course->videoList[index]) : std::nullopt;
+}
+
+bool D03_Form::SendsAnalytics() const
+{
+    return !ExamMode();
 }
 
 void D03_Form::OnUpdate(float elapsed, float realElapsed)
@@ -431,6 +452,11 @@ void D03_Form::ExamFailed()
 
 void D03_Form::PlayCourse()
 {
+    // Holds of the pause panel end with it.
+    for (MatchPose* matcher : {MatchPoseRight.data(), MatchPoseLeft.data(), MatchPoseContinue.data()}) {
+        if (matcher && matcher->IsHolding())
+            matcher->MatchFail();
+    }
     OnPlayCourse.Raise();
     TrainingForm::PlayCourse();
     if (ReplayComp && ReplayComp->ReplayRecord)
@@ -449,7 +475,8 @@ void D03_Form::PauseCourse()
 
 void D03_Form::OnMatched(MatchPose* matcher, bool success)
 {
-    if (!success)
+    // Every hold acts only on the pause panel.
+    if (!success || _courseState != ED03State::Pause)
         return;
     if (matcher == MatchPoseRight)
         JumpCourseUtility::GotoNextSmartCourse(this, false);
@@ -457,7 +484,7 @@ void D03_Form::OnMatched(MatchPose* matcher, bool success)
         JumpCourseUtility::GotoLastSmartCourse(this, false);
     else if (matcher == MatchPoseContinue)
         PlayCourse();
-    else if (matcher == MatchPoseQuit && _courseState == ED03State::Pause)
+    else if (matcher == MatchPoseQuit)
         GameEntry::UIStack->Pop(this);
 }
 

@@ -76,7 +76,10 @@ protected:
     void OnClose(bool isShutdown, const OpenRequest& request) override;
     void OnUpdate(float elapsed, float realElapsed) override;
     void OnButtonClickMessage(const ButtonMessage& message) override;
-    std::optional<TKorvatoVideo> CaloriesVideo() const override;
+    std::optional<CourseDetailsInfo> TrainedCourse() const override;
+    std::optional<TKorvatoVideo> TrainedVideo() const override;
+    int TrainedIndex() const override;
+    bool SendsAnalytics() const override;
     void GotoLast() override;
     void GotoNext() override;
     void OnPlayStarted() override;

@@ -49,11 +49,18 @@ void TrainingForm::OnOpen(const OpenRequest& request)
     VideoManager& video = *GameEntry::Video.get();
     m_playSubscription = video.OnPlayEvent.Add(WhileOpen([this] { OnPlayStarted(); }));
     m_completeSubscription = video.OnPlayCompleteEvent.Add(WhileOpen([this] {
-        if (Visible())
-            OnPlayCompleted();
+        if (!Visible())
+            return;
+        CloseSettings();
+        OnPlayCompleted();
     }));
     _courseState = ED03State::Play;
+    _videoDuration = 0;
     m_analyticsStarted = false;
+    m_urlsReady = false;
+    m_noVideo = false;
+    // The last run's resolutions are no choice for this one.
+    ResolutionDropDown.setOptions({});
 }
 
 void TrainingForm::OnClose(bool isShutdown, const OpenRequest& request)
@@ -88,12 +95,16 @@ void TrainingForm::LoadVideo(const QString& videoUuid, KorvatoWebAPI::VideoURLsT
 {
     KorvatoWebAPI::GetVideUrls(videoUuid, type, WhileOpen([this](const CourseVideoUrls& reply) {
                                    VarVideoUrls::Set(reply.data);
+                                   m_urlsReady = true;
                                    VideoManager::SetVideoDropdownUI(ResolutionDropDown, reply.data);
                                    const QString resolution =
                                        VideoManager::SwitchDropdown(ResolutionDropDown, reply.data, {});
-                                   GameEntry::Video->PlayVideo(VideoManager::GetVideoURL(reply.data, resolution), true);
+                                   // A page paused while it waited stays paused.
+                                   GameEntry::Video->PlayVideo(VideoManager::GetVideoURL(reply.data, resolution),
+                                                               _courseState == ED03State::Play);
                                }),
-                               WhileOpen([](const ResponseData&) {
+                               WhileOpen([this](const ResponseData&) {
+                                   m_noVideo = true;
                                    GameEntry::UIStack->HideLoadingPop();
                                    GameEntry::UIStack->ShowToastPopWidthLocalText("Get URL Error!");
                                }));
@@ -103,7 +114,7 @@ void TrainingForm::OnResolutionChosen(int index)
 {
     const VideoUrls* urls = VarVideoUrls::Get();
     const QString resolution = ResolutionDropDown.options().value(index);
-    if (!urls || resolution.isEmpty())
+    if (!m_urlsReady || !urls || resolution.isEmpty())
         return;
     GameEntry::Video->SwitchVideoResolution(VideoManager::GetVideoURL(*urls, resolution));
     VideoManager::SetDefaultVideoResolution(resolution);
@@ -112,26 +123,35 @@ void TrainingForm::OnResolutionChosen(int index)
 void TrainingForm::ShowCourseTexts()
 {
     PauseUI.setActive(false);
-    const std::optional<CourseDetailsInfo> course = CourseVideoUtils::GetCurrentCourseInfo();
-    const std::optional<TKorvatoVideo> video = CourseVideoUtils::GetCurrentVideoInfo();
+    const std::optional<CourseDetailsInfo> course = TrainedCourse();
+    const std::optional<TKorvatoVideo> video = TrainedVideo();
     CourseNameText.setText(video ? video->videoName : QString());
-    CurrentCourseVideoText.setText(
-        course ? QString("%1/%2").arg(CourseVideoUtils::GetCurrentVideoIndex() + 1).arg(course->videoList.size())
-               : QString());
+    CurrentCourseVideoText.setText(course ? QString("%1/%2").arg(TrainedIndex() + 1).arg(course->videoList.size())
+                                          : QString());
     ResolveButton.setActive(video && !video->videoResolveTeachingList.isEmpty());
     DataCal.setText("0");
     DataHeartRate.setText("0");
     DataExerciseIntensity.setValue(NeedleRest);
 }
 
-std::optional<TKorvatoVideo> TrainingForm::CaloriesVideo() const
+std::optional<CourseDetailsInfo> TrainingForm::TrainedCourse() const
+{
+    return CourseVideoUtils::GetCurrentCourseInfo();
+}
+
+std::optional<TKorvatoVideo> TrainingForm::TrainedVideo() const
 {
     return CourseVideoUtils::GetCurrentVideoInfo();
 }
 
+int TrainingForm::TrainedIndex() const
+{
+    return CourseVideoUtils::GetCurrentVideoIndex();
+}
+
 void TrainingForm::AccountFrame(float elapsed)
 {
-    const std::optional<TKorvatoVideo> video = CaloriesVideo();
+    const std::optional<TKorvatoVideo> video = TrainedVideo();
     bool ok = false;
     float rate = video ? video->calorie.toFloat(&ok) : 0;
     if (!ok || !std::isfinite(rate))
@@ -179,7 +199,10 @@ void TrainingForm::PauseCourse()
 void TrainingForm::OnPlayStarted()
 {
     _videoDuration = int(GameEntry::Video->length());
-    StartAnalytics();
+    // The player starts again at every resume and change of resolution; the run started once.
+    if (!m_analyticsStarted && SendsAnalytics())
+        StartAnalytics();
+    m_analyticsStarted = true;
 }
 
 TKorvatoUserVideoPlayLog TrainingForm::PlayLog(const QString& playStyle) const
@@ -207,21 +230,20 @@ void TrainingForm::StoreHeartSummary() const
 
 void TrainingForm::StartAnalytics()
 {
-    if (ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance(); sdk && sdk->Source)
-        return;
-    const std::optional<TKorvatoVideo> video = CourseVideoUtils::GetCurrentVideoInfo();
+    const std::optional<TKorvatoVideo> video = TrainedVideo();
     CourseBPM::courseBarName = video ? video->videoName : QString();
     CourseBPM::courseBarTime = float(DurationSeconds(video ? video->duration : QString()));
-    CourseBPM::SetStartTimeEvent();
+    if (TimesBeforeStarting())
+        CourseBPM::SetStartTimeEvent();
     CourseBPM::CourseSarttraining();
-    m_analyticsStarted = true;
+    if (!TimesBeforeStarting())
+        CourseBPM::SetStartTimeEvent();
 }
 
 void TrainingForm::EndAnalytics()
 {
-    if (!m_analyticsStarted || !FitnessVideo)
+    if (!SendsAnalytics() || !FitnessVideo)
         return;
-    m_analyticsStarted = false;
     CourseBPM::trainTime = std::trunc(FitnessVideo->trainTime);
     CourseBPM::trainProgress = FitnessVideo->trainProgress;
     CourseBPM::ifFinish = FitnessVideo->ifFinish;
@@ -249,7 +271,7 @@ void TrainingForm::OnButtonClickMessage(const ButtonMessage& message)
         return;
     }
     if (name == "ResolveButton") {
-        if (const std::optional<TKorvatoVideo> video = CourseVideoUtils::GetCurrentVideoInfo())
+        if (const std::optional<TKorvatoVideo> video = TrainedVideo())
             Replace(GetAssetBundleName(View_CourseResolve), *video);
     }
     if (name == "ScreencastHelp") {
@@ -258,6 +280,12 @@ void TrainingForm::OnButtonClickMessage(const ButtonMessage& message)
     }
     if (name == "Feedback")
         Replace(UIView_E04_1_1_Feedback, {});
+}
+
+void TrainingForm::CloseSettings()
+{
+    if (UIFormLogic* settings = GameEntry::UI->GetUIForm(View_D02_2))
+        GameEntry::UI->CloseUIForm(settings);
 }
 
 void TrainingForm::Replace(const QString& asset, const OpenRequest& request)

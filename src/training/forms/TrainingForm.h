@@ -61,15 +61,21 @@ protected:
     void LoadVideo(const QString& videoUuid, KorvatoWebAPI::VideoURLsType type);
     /// The course's name, the video's place in it, its teaching clips and the zeroed figures.
     void ShowCourseTexts();
-    /// The video record whose calorie value counts: the current one.
-    virtual std::optional<TKorvatoVideo> CaloriesVideo() const;
+    /// The course and the video that the page trains, and the video's place in the course.
+    virtual std::optional<CourseDetailsInfo> TrainedCourse() const;
+    virtual std::optional<TKorvatoVideo> TrainedVideo() const;
+    virtual int TrainedIndex() const;
     /// The calories and heart rate of a frame while the page plays.
     void AccountFrame(float elapsed);
     /// The play log of the finished video, scores aside, and the heart summary, into their data nodes.
     TKorvatoUserVideoPlayLog PlayLog(const QString& playStyle) const;
     void StoreHeartSummary() const;
+    /// Once an opening, when playback first starts; the end when the page closes.
     void StartAnalytics();
     void EndAnalytics();
+    virtual bool SendsAnalytics() const { return true; }
+    /// Whether the start's timer begins before the start is reported, or after.
+    virtual bool TimesBeforeStarting() const { return true; }
     /// Previous and next video in this page's mode.
     virtual void GotoLast() = 0;
     virtual void GotoNext() = 0;
@@ -85,8 +91,16 @@ protected:
 
 private:
     void OnResolutionChosen(int index);
+    /// Another page that this one opened over itself, which ends with the run.
+    void CloseSettings();
 
     int m_playSubscription = -1;
     int m_completeSubscription = -1;
     bool m_analyticsStarted = false;
+    /// This opening's addresses are in; until then a resolution choice has nothing to switch.
+    bool m_urlsReady = false;
+
+protected:
+    /// The address request failed: no video is coming.
+    bool m_noVideo = false;
 };

@@ -94,6 +94,7 @@ Item {
                     }
                     onPositionChanged: mouse => share = Math.max(0, Math.min(1, mouse.x / width))
                     onReleased: video.EndDrag(share)
+                    onCanceled: video.CancelDrag()
                 }
             }
 

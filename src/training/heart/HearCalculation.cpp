@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Korvato::HeartFormulas {
+namespace Korvato::EngineUtils {
 
 float MaxHeartRate(float age)
 {
@@ -29,6 +29,10 @@ float Cal(bool isMan, float age, float weight, float heartRate, float minutes)
     return energy / 4.184f * minutes;
 }
 
+} // namespace Korvato::EngineUtils
+
+namespace Korvato::MatchEngine {
+
 float Calorie(float second, float intensityRate, float videoDurations)
 {
     if (second == 0 || intensityRate == 0 || videoDurations == 0)
@@ -36,9 +40,15 @@ float Calorie(float second, float intensityRate, float videoDurations)
     return second / videoDurations * intensityRate;
 }
 
-} // namespace Korvato::HeartFormulas
+} // namespace Korvato::MatchEngine
 
 using namespace Korvato;
+
+void MotionData::Update()
+{
+    const BluetoothComponent* belt = GameEntry::BlueTooth.get();
+    setBlueTooth(QString::number(belt ? belt->GetHeartRate() : 0));
+}
 
 void HearCalculation::Update()
 {
@@ -103,7 +113,7 @@ int HearCalculation::Age() const
 
 float HearCalculation::HeartPercentage(float heart) const
 {
-    return std::clamp(heart / HeartFormulas::MaxHeartRate(float(Age())), 0.f, 1.f);
+    return std::clamp(heart / EngineUtils::MaxHeartRate(float(Age())), 0.f, 1.f);
 }
 
 float HearCalculation::AvgHeartPercentage() const
@@ -171,13 +181,13 @@ float HearCalculation::HaveHeart(float duration) const
         grams = user->GetWeight();
     }
     const float rate = hearts.empty() ? 0 : float(hearts.back());
-    const float energy = HeartFormulas::Cal(man, float(Age()), float(grams / 1000), rate, duration / 60);
+    const float energy = EngineUtils::Cal(man, float(Age()), float(grams / 1000), rate, duration / 60);
     return std::max(energy, 0.f);
 }
 
 float HearCalculation::NotHaveHeart(float duration, float intensityRate, float videoDuration)
 {
-    return std::max(HeartFormulas::Calorie(duration, intensityRate, videoDuration), 0.f);
+    return std::max(MatchEngine::Calorie(duration, intensityRate, videoDuration), 0.f);
 }
 
 D06_HeartData HearCalculation::Summary() const

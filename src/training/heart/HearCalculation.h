@@ -2,11 +2,12 @@
 
 #include "D06_HeartData.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Observable.h"
 
 #include <array>
 
-/// The formulas behind the calories and the heart-rate zones.
-namespace Korvato::HeartFormulas {
+// The formulas behind the calories and the heart-rate zones.
+namespace Korvato::EngineUtils {
 
 /// Beats per minute.
 float MaxHeartRate(float age);
@@ -14,10 +15,29 @@ float MaxHeartRate(float age);
 float VO2Max(bool isMan, float age);
 /// Kilocalories burnt in `minutes` at heart rate `heartRate` by a person of `weight` kilograms.
 float Cal(bool isMan, float age, float weight, float heartRate, float minutes);
+
+} // namespace Korvato::EngineUtils
+
+namespace Korvato::MatchEngine {
+
 /// A video's calories spread evenly over its length; 0 when any of the three is 0.
 float Calorie(float second, float intensityRate, float videoDurations);
 
-} // namespace Korvato::HeartFormulas
+} // namespace Korvato::MatchEngine
+
+/// The belt's heart rate as a live text.
+class MotionData : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The field BlueTooth, in the lower case that layouts need.
+    OBSERVABLE(QString, blueTooth, setBlueTooth, "0")
+
+public:
+    using Behaviour::Behaviour;
+
+protected:
+    void Update() override;
+};
 
 /// Samples the belt's heart rate once a second while a run plays, and adds up the run's calories.
 class HearCalculation : public Behaviour {

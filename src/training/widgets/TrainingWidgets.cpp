@@ -35,6 +35,11 @@ void FitnessVideo::EndDrag(float value)
     OnProcessValueChange(processValue());
 }
 
+void FitnessVideo::CancelDrag()
+{
+    m_dragging = false;
+}
+
 void FitnessVideo::OnPointerDown()
 {
     // The click that follows is judged by what showed before this press.
@@ -74,7 +79,8 @@ void FitnessVideo::Update()
         if (ifFinish)
             trainProgress = "100%";
     }
-    if (isPlay && playing) {
+    // Held by the pointer, the bar stays.
+    if (isPlay && playing && !m_dragging) {
         currentHideTime += Time::Delta();
         if (currentHideTime > hideTime)
             HideMenu();

@@ -27,6 +27,8 @@ public:
     /// The bar is held by the pointer, and is let go at a share.
     Q_INVOKABLE void BeginDrag();
     Q_INVOKABLE void EndDrag(float value);
+    /// The pointer was taken away before it let go: the video stays where it is.
+    Q_INVOKABLE void CancelDrag();
     Q_INVOKABLE void OnPointerDown();
     Q_INVOKABLE void OnPointerClick();
 

@@ -221,3 +221,47 @@ TEST_F(MotionTraining, AFailedExamUploadSaysSoAndGoesBack)
     EXPECT_TRUE(backend.Requests("saveExamResult").isEmpty());
     sdk->Source = false;
 }
+
+TEST_F(MotionTraining, APauseBeforeTheVideoArrivesHoldsAndAResolutionCannotBeChosenYet)
+{
+    backend.Delay("getVideTransInfoList", 1500);
+    Performer().SetMode({"still"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->ResolutionDropDown.options().isEmpty()) << "the last run's resolutions are gone";
+    form->ResolutionDropDown.setValue(1);
+    form->PauseCourse();
+    ASSERT_TRUE(StepUntil([] { return VarVideoUrls::Get() && GameEntry::Video->length() > 0; }));
+    Advance(1);
+    EXPECT_FALSE(GameEntry::Video->isPlaying()) << "the video waits for the pause to end";
+    form->PlayCourse();
+    EXPECT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying(); }));
+}
+
+TEST_F(MotionTraining, AHoldOfThePausePanelEndsWhenPlayGoesOn)
+{
+    Performer().SetMode({"pose", "right-arm-out"});
+    D03_Form* const form = Open<D03_Form>(View_D03);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying(); }));
+    form->PauseCourse();
+    ASSERT_TRUE(StepUntil([form] { return form->MatchPoseRight->IsHolding(); }));
+    form->PlayCourse();
+    EXPECT_FALSE(form->MatchPoseRight->IsHolding());
+    Advance(4);
+    EXPECT_EQ(GameEntry::UI->GetUIForm(View_D03), form) << "no move to the next video while playing";
+}
+
+TEST_F(MotionTraining, CinemaWithoutAVideoSaysSoOnceAndStaysUsable)
+{
+    backend.FailWithStatus("getVideTransInfoList", 500);
+    VideoManager::isStartPlay = false;
+    D03_1_Form* const form = Open<D03_1_Form>(View_D03_1);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("Get URL Error!"); }));
+    Advance(2);
+    EXPECT_FALSE(Popup("Loading")) << "no loading pop-up over the page";
+    Click("QuitCourse");
+    Frames(2);
+    EXPECT_FALSE(GameEntry::UI->GetUIForm(View_D03_1));
+}

@@ -96,6 +96,13 @@ TEST_F(TrainingWidgets, APressOnAShownMenuHidesItAndAPressOnAHiddenOneShowsIt)
     bar.OnPointerClick();
     EXPECT_TRUE(bar.menuShown());
     EXPECT_EQ(bar.currentHideTime, 0) << "the press that showed it does not hide it again";
+
+    // A drag taken away before it let go leaves the bar following the video again.
+    bar.BeginDrag();
+    bar.setProcessValue(0.3f);
+    bar.CancelDrag();
+    bar.EndDrag(0.7f);
+    EXPECT_FLOAT_EQ(bar.processValue(), 0.7f);
 }
 
 TEST_F(TrainingWidgets, TheSettingsPageAndTheTrainingLayoutAgreeAndFollowEachOther)

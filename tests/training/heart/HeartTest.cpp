@@ -29,7 +29,7 @@ TEST(Heart, AveragesAndSharesOfTheMaximum)
     EXPECT_EQ(Sampled({100, -1})->GetHeartAvg(), 49);
     EXPECT_EQ(Sampled({})->GetHeartAvg(), 0);
     EXPECT_EQ(Sampled({})->MaxHeartPercentage(), 0);
-    EXPECT_EQ(HeartFormulas::MaxHeartRate(40), 180);
+    EXPECT_EQ(EngineUtils::MaxHeartRate(40), 180);
 
     // Age 40: a maximum of 180 beats a minute.
     const std::pair<int, int> zones[] = {{180, 4}, {200, 4}, {179, 4}, {117, 1}, {90, 0}, {126, 2}, {150, 3}, {-1, 0}};
@@ -69,11 +69,11 @@ TEST(Heart, CurveAndZoneMinutes)
 TEST(Heart, CaloriesByHeartRateOrByTheVideo)
 {
     // A man of 30 and 70 kg at 120 beats for a minute: VO2max 47.27, 35.11 kJ a minute, 8.39 kcal.
-    EXPECT_NEAR(HeartFormulas::VO2Max(true, 30), 47.27, 0.005);
-    EXPECT_NEAR(HeartFormulas::Cal(true, 30, 70, 120, 1), 8.39, 0.005);
-    EXPECT_NEAR(HeartFormulas::VO2Max(false, 30), 41.695, 0.005);
-    EXPECT_EQ(HeartFormulas::Calorie(1, 60, 0), 0);
-    EXPECT_FLOAT_EQ(HeartFormulas::Calorie(1, 60, 600), 0.1f);
+    EXPECT_NEAR(EngineUtils::VO2Max(true, 30), 47.27, 0.005);
+    EXPECT_NEAR(EngineUtils::Cal(true, 30, 70, 120, 1), 8.39, 0.005);
+    EXPECT_NEAR(EngineUtils::VO2Max(false, 30), 41.695, 0.005);
+    EXPECT_EQ(MatchEngine::Calorie(1, 60, 0), 0);
+    EXPECT_FLOAT_EQ(MatchEngine::Calorie(1, 60, 600), 0.1f);
 
     auto video = Sampled({});
     for (int frame = 0; frame < 600; ++frame)
