@@ -65,7 +65,7 @@ SlidingPage {
                 icon: "fire"
                 valueField: over.CaloriesText
                 unit: Texts.local("kcal")
-                label: Texts.local("Calories")
+                label: Texts.local("Calories burnt")
 
                 // What the calories come to in food.
                 Picture {

@@ -265,3 +265,24 @@ TEST_F(MotionTraining, CinemaWithoutAVideoSaysSoOnceAndStaysUsable)
     Frames(2);
     EXPECT_FALSE(GameEntry::UI->GetUIForm(View_D03_1));
 }
+
+TEST_F(MotionTraining, ARunWithABeltEndsOnItsResultsAndTheBackendHoldsItsPlayAndHeart)
+{
+    Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
+    static_cast<SimulatedBluetoothCentral&>(Devices::Get<BluetoothCentral>()).SetRate(140);
+    GameEntry::BlueTooth->Connect(SimulatedBluetoothCentral::BeltAddress);
+    ASSERT_TRUE(StepUntil([] { return GameEntry::BlueTooth->GetHeartRate() == 140; }));
+    Performer().SetMode({"still"});
+    ASSERT_TRUE(Open<D03_Form>(View_D03));
+    ASSERT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_D06) && !GameEntry::UI->GetUIForm(View_D03); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return !backend.Table("plays").isEmpty()
+            && !backend.Table("plays")[0].toObject()["heartNumMap"].toString().isEmpty();
+    }));
+    const QJsonObject play = backend.Table("plays")[0].toObject();
+    EXPECT_EQ(play["courseUuid"].toString(), "first-steps");
+    EXPECT_EQ(play["playStyle"].toString(), "1");
+    EXPECT_EQ(play["totalScore"].toInt(), VarTKorvatoUserVideoPlayLog::Get()->totalScore);
+    EXPECT_TRUE(StepUntil([&] { return backend.Table("plays")[0].toObject()["exerciseMax"].toString() == "140"; }));
+    EXPECT_TRUE(play["heartNumMap"].toString().contains("140"));
+}
