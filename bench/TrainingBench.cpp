@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int Runs = 5;
@@ -95,20 +97,23 @@ RunFigures TrainOnce(SignedInApp& app, std::vector<double>& frames)
     return figures;
 }
 
-int Run(const QStringList&)
+int Run(const QStringList& arguments)
 {
+    const int runs = std::max(Runs, arguments.value(0).toInt());
     SignedInApp app({"--catalogue", QCoreApplication::applicationDirPath() + "/content/catalogue.json"});
     std::vector<double> frames;
     std::size_t scored = 0, reference = 0;
     double afterSecond = 0, afterLast = 0;
-    for (int run = 1; run <= Runs; ++run) {
+    for (int run = 1; run <= runs; ++run) {
         const RunFigures figures = TrainOnce(app, frames);
         scored += figures.scored;
         reference += figures.reference;
+        const double held = HeldMegabytes();
+        std::fprintf(stderr, "run %d: %.1f MB held\n", run, held);
         if (run == 2)
-            afterSecond = HeldMegabytes();
+            afterSecond = held;
         if (run == Runs)
-            afterLast = HeldMegabytes();
+            afterLast = held;
     }
     if (reference == 0 || frames.empty())
         throw Error("Nothing was scored");
@@ -120,9 +125,10 @@ int Run(const QStringList&)
     return 0;
 }
 
-const Benchmark training("training",
-                         ": five motion-sensing runs of the free course with the drawn performer, the detector and "
-                         "the clip recorder: the share of reference frames scored, the main thread's frames and memory",
-                         Run);
+const Benchmark
+    training("training",
+             "[RUNS]: five (or more) motion-sensing runs of the free course with the drawn performer, the detector and "
+             "the clip recorder: the share of reference frames scored, the main thread's frames and memory",
+             Run);
 
 } // namespace

@@ -71,9 +71,13 @@ void SimulatedBluetoothCentral::Lose(Belt& belt)
     if (link == m_links.end())
         return;
     const Disconnected disconnected = link->second.disconnected;
+    const PeerFailed failed = link->second.failed;
     m_links.erase(link);
     if (wasConnected && disconnected)
         Later([disconnected, address = belt.address] { disconnected(address); });
+    // A link still being set up has failed.
+    else if (!wasConnected && failed)
+        Later([failed, address = belt.address] { failed(address, QStringLiteral("The belt went away")); });
 }
 
 void SimulatedBluetoothCentral::Initialize(Done initialized, Failed failed)

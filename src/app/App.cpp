@@ -21,6 +21,7 @@
 #include "ui/Look.h"
 
 #include <QGuiApplication>
+#include <malloc.h>
 
 #include <unistd.h>
 
@@ -65,6 +66,9 @@ void App::PrepareProcess()
 App::App(DeploymentSettings settings, EngineOptions options)
     : m_engine(std::move(options))
 {
+    // Each clip is encoded on a thread of its own, and the allocator would give every such thread an arena of its own
+    // that stays when the thread ends: a few arenas serve them all.
+    mallopt(M_ARENA_MAX, 4);
     Deployment() = std::move(settings);
     KorvatoWebAPISetting::ForgetChoice();
     KorvatoWebAPI::ForgetUser();

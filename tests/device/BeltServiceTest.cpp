@@ -192,6 +192,28 @@ TEST_F(BeltService, AConnectionThatCannotBeMadeFails)
     EXPECT_FALSE(belt->IsConnect());
 }
 
+TEST_F(BeltService, ALinkLostAfterItsRateWasFoundCanBeMadeAgain)
+{
+    ConnectBelt();
+    ASSERT_TRUE(belt->IsConnect());
+    // The radio gives up on a link whose other services never came.
+    belt->OnConnectFail(Radio::BeltAddress, "lost");
+    EXPECT_FALSE(belt->IsConnect());
+    EXPECT_EQ(failed, QStringList{Radio::BeltAddress});
+    belt->Connect(Radio::BeltAddress);
+    Advance(3);
+    EXPECT_TRUE(belt->IsConnect());
+}
+
+TEST_F(BeltService, AConnectionWaitingForARadioThatFailsFailsWithIt)
+{
+    radio().poweredOn = false;
+    belt->Connect(Radio::BeltAddress);
+    Advance(2.1f);
+    EXPECT_EQ(failed, QStringList{Radio::BeltAddress}) << "the page does not wait for ever";
+    EXPECT_TRUE(radio().connections.isEmpty());
+}
+
 TEST_F(BeltService, ADisconnectionForgetsTheBeltAtOnceAndTheRadioLater)
 {
     ConnectBelt();

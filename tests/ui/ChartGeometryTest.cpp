@@ -36,6 +36,15 @@ TEST(ChartGeometry, TicksAndPositionsOnAnAxis)
     EXPECT_EQ(axis.Fraction(1), 1);
 }
 
+TEST(ChartGeometry, TickLabelsShowTheStepWhole)
+{
+    const std::pair<double, int> steps[] = {{0.25, 2}, {2.5, 1}, {0.5, 1}, {5, 0}, {20, 0}, {0.1, 1}};
+    for (const auto& [step, decimals] : steps)
+        EXPECT_EQ((Axis{0, 10, step}.Decimals()), decimals) << step;
+    // A curve of nothing but zeros: an axis of quarters, labelled in hundredths.
+    EXPECT_EQ(NiceAxis({0, 0, 0}, 4).Decimals(), 2);
+}
+
 TEST(ChartGeometry, ACurveSpansTheWidthAndRisesWithItsValues)
 {
     const Axis axis{0, 200, 50};

@@ -133,8 +133,10 @@ Routine BluetoothComponent::ConnectToPeripheral(QString address, float delay)
 {
     if (m_connectedDevices.contains(address))
         co_return;
+    m_pendingConnects.append(address);
     co_await Ready();
     co_await Seconds(delay);
+    m_pendingConnects.removeOne(address);
     Central().Connect(address,
                       WhileAlive([this](const QString& peer, const QString& service, const QString& characteristic) {
                           OnConnectCharacteristic(peer, service, characteristic);
@@ -193,6 +195,9 @@ void BluetoothComponent::OnInitializeFail(const QString& error)
     m_isInit = m_isScaning = m_stopping = false;
     emit stateChanged();
     StopAllCoroutines();
+    // The connections that were waiting for the radio have failed with it.
+    for (const QString& address : std::exchange(m_pendingConnects, {}))
+        OnConnectFailEvent.Raise(address);
     if (error.contains(BluetoothCentral::NotEnabledError)) {
         Central().PowerOn();
         // Unless scanning is no longer wanted: then the last request was a stop, which wins.
@@ -226,7 +231,19 @@ void BluetoothComponent::OnConnectCharacteristic(const QString& address, const Q
 void BluetoothComponent::OnConnectFail(const QString& address, const QString& error)
 {
     Log::Warning(QString("The belt %1 could not be connected: %2").arg(address, error));
+    // A link lost after its rate was found is a disconnection too: the belt can be connected again.
+    m_connectedDevices.removeOne(address);
     OnConnectFailEvent.Raise(address);
+}
+
+void BluetoothComponent::Shutdown()
+{
+    StopAllCoroutines();
+    if (m_isScaning)
+        Central().StopScan();
+    for (const QString& address : std::exchange(m_connectedDevices, {}))
+        Central().Disconnect(address, [](const QString&) {});
+    m_pendingConnects.clear();
 }
 
 void BluetoothComponent::OnDisconnected(const QString& address)

@@ -97,6 +97,8 @@ signals:
 
 protected:
     void Update() override;
+    /// The radio outlives the scene: its scan stops and its belts let go with it.
+    void Shutdown() override;
 
 private:
     Routine InitBluetooth(float delay);
@@ -120,4 +122,6 @@ private:
     int m_scanRequest = 0;
     QList<BluetoothData> m_scanDevices;
     QStringList m_connectedDevices;
+    /// Connections asked for that wait for the radio or their delay.
+    QStringList m_pendingConnects;
 };

@@ -62,5 +62,4 @@ private:
     void ClearRows();
 
     std::vector<QPointer<QQuickItem>> m_rows;
-    bool m_listening = false;
 };

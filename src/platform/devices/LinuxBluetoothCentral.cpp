@@ -259,8 +259,11 @@ void LinuxBluetoothCentral::Scan(const QStringList& services, Found found)
         Guard([&] { found(address, name); });
     };
     QObject::connect(agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, d.get(), report);
-    QObject::connect(agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, d.get(),
-                     [this, agent] { d->Fail(agent->errorString()); });
+    // Bluetooth switched off after the start is the same as off at the start.
+    QObject::connect(agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, d.get(), [this, agent] {
+        d->Fail(agent->error() == QBluetoothDeviceDiscoveryAgent::PoweredOffError ? NotEnabledError
+                                                                                  : agent->errorString());
+    });
     agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
 }
 

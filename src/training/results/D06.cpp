@@ -83,10 +83,18 @@ void D06::OnOpen(const OpenRequest& request)
     for (const std::shared_ptr<ReplayResults>& segment : _viewData.AllVideo)
         if (segment && !segment->RecordVideoPath.isEmpty() && !m_clips.contains(segment->RecordVideoPath))
             m_clips << segment->RecordVideoPath;
-    Upload();
-
     HideClipPages();
     BeginPages();
+    // Nothing of the last opening: no hand positions to swipe from, no half-held ring.
+    for (SpeedMotionMatchEx* swipe : {&SpeedMotionMatchRight, &SpeedMotionMatchLeft}) {
+        swipe->_frames.clear();
+        swipe->lastMoveTime = 0;
+    }
+    for (MatchPoseProgress* progress : {SaveProgress.data(), StartNextProgress.data()})
+        if (progress)
+            progress->Hide();
+    // After the pages are fresh, so that an answer can never meet the last run's pages.
+    Upload();
     const auto addClips = [this](const std::vector<ReplayData>& clips, const std::vector<ToggleState*>& titles,
                                  const QList<QQuickItem*>& views) {
         const auto count = std::min({clips.size(), titles.size(), std::size_t(views.size())});
@@ -135,6 +143,9 @@ void D06::OnClose(bool isShutdown, const OpenRequest& request)
             page->setVisible(false);
     HideClipPages();
     DeleteClips();
+    for (MatchPoseProgress* progress : {SaveProgress.data(), StartNextProgress.data()})
+        if (progress)
+            progress->Hide();
     _viewData = {};
 }
 

@@ -10,8 +10,8 @@ void D06_1::OnOpen(const OpenRequest& request)
     Screen::Instance().setNeverSleep(true);
     const auto* type = std::any_cast<CourseType>(&request);
     _courseType = type ? *type : CourseType::Normal;
-    Upload();
     BeginPages();
+    Upload();
     ShowFirstPage();
     ShowCourseTexts();
     StartAutoNext();

@@ -41,7 +41,7 @@ std::optional<QString> PlayReplayOver::RankString(const QString& rank)
         return std::nullopt;
     bool number = false;
     const int place = rank.trimmed().toInt(&number);
-    Log::Debug("aaaaaaab" + rank);
+    Log::Debug("aaaaaaab" + (number ? QString::number(place) : rank));
     // A rank that is no number is no ranking either.
     if (number && place <= 100)
         return rank;

@@ -154,7 +154,10 @@ Page {
                             id: saveHint
 
                             Layout.fillWidth: true
-                            visible: results.SaveBtn.active
+                            // Out of sight but still watching, so that a hold anywhere ends the count-down.
+                            Layout.preferredHeight: results.SaveBtn.active ? implicitHeight : 0
+                            opacity: results.SaveBtn.active ? 1 : 0
+                            clip: true
                             picture: "qrc:/qt/qml/Korvato/Training/poses/left-hand-up.png"
                             text: Texts.local("Hold to save the clip")
                         }

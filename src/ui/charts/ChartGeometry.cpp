@@ -26,6 +26,16 @@ std::vector<double> Axis::Ticks() const
     return ticks;
 }
 
+int Axis::Decimals() const
+{
+    for (int decimals = 0; decimals < 4; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            return decimals;
+    }
+    return 4;
+}
+
 double Axis::Fraction(double value) const
 {
     if (!std::isfinite(value) || maximum <= minimum)

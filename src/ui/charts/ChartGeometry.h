@@ -19,6 +19,8 @@ struct Axis {
     double step = 1;
 
     std::vector<double> Ticks() const;
+    /// The decimals that a tick's label needs to show the step whole: 2 for 0.25, 1 for 2.5, 0 for 5.
+    int Decimals() const;
     /// Where a value lies on the axis, 0 at its minimum and 1 at its maximum.
     double Fraction(double value) const;
 };
@@ -52,6 +54,7 @@ class ChartScale : public QObject {
     Q_PROPERTY(int tickCount READ tickCount WRITE setTickCount NOTIFY changed)
     Q_PROPERTY(QList<qreal> ticks READ ticks NOTIFY changed)
     Q_PROPERTY(qreal step READ step NOTIFY changed)
+    Q_PROPERTY(int decimals READ decimals NOTIFY changed)
     /// For a PathPolyline.
     Q_PROPERTY(QList<QPointF> points READ points NOTIFY changed)
     Q_PROPERTY(QList<qreal> heights READ heights NOTIFY changed)
@@ -68,6 +71,7 @@ public:
 
     QList<qreal> ticks() const;
     qreal step() const { return m_axis.step; }
+    int decimals() const { return m_axis.Decimals(); }
     QList<QPointF> points() const;
     QList<qreal> heights() const;
     /// The distance of a value from the bottom of the plot.

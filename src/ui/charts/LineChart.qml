@@ -81,7 +81,7 @@ Item {
                     anchors.right: parent.left
                     anchors.rightMargin: Theme.spaceXS
                     anchors.verticalCenter: parent.top
-                    text: Number(tick.modelData).toLocaleString(Qt.locale("C"), "f", axis.step < 1 ? 1 : 0)
+                    text: Number(tick.modelData).toLocaleString(Qt.locale("C"), "f", axis.decimals)
                     font.pixelSize: chart.labelSize
                     color: Theme.textMuted
                 }

@@ -300,6 +300,29 @@ TEST_F(Results, AReusedFormShowsNothingOfTheLastRun)
     EXPECT_FALSE(form->SaveBtn.active());
 }
 
+TEST_F(Results, AHoldOrASwipeUnderWayIsForgottenWithTheRun)
+{
+    D06* const form = Open(Segments().Add(90));
+    ASSERT_TRUE(form);
+    const auto pose = Json::FromText<PhotoSSIData>(ReadFile(D06::StartNextPose));
+    ASSERT_TRUE(pose);
+    Advance(1.5f);
+    for (int frame = 0; frame < 40; ++frame)
+        SendPose(*pose);
+    ASSERT_TRUE(form->MatchPoseStartNext->IsHolding());
+    SendPose(Wrists(0.8f, 0.8f));
+    GameEntry::UI->CloseUIForm(form);
+    Frames(2);
+
+    ASSERT_EQ(Open(Segments().Add(90)), form);
+    EXPECT_FALSE(form->StartNextProgress->item()->isVisible()) << "no half-held ring of the last run";
+    // A hand far from where the last run's hand was is no swipe.
+    Advance(1.5f);
+    SendPose(Wrists(0.2f, 0.2f));
+    EXPECT_EQ(form->CurrentViewIndex, 0);
+    EXPECT_TRUE(RingShowing(form));
+}
+
 /// Saved clips go to a folder of the user's videos, here in a home of the test's own.
 class SavingClips : public Results {
 protected:
