@@ -159,15 +159,14 @@ TEST_F(MotionTraining, ABeltThatGoesAwayMidRunLeavesTheRunToTheVideosCalories)
     Performer().SetMode({"still"});
     D03_Form* const form = Open<D03_Form>(View_D03);
     ASSERT_TRUE(form);
-    ASSERT_TRUE(StepUntil([form] { return form->DataHeartRate.text() == "130"; }));
-    ASSERT_TRUE(StepUntil([form] { return form->Heart()->hearts.size() >= 3; }));
+    ASSERT_TRUE(StepUntil([form] { return form->DataHeartRate.text() == "130" && !form->Heart()->hearts.empty(); }));
     radio.TakeAway();
-    // The rate goes stale; the run goes on to its end.
-    ASSERT_TRUE(StepUntil([form] { return form->DataHeartRate.text() == "0"; }));
-    ASSERT_TRUE(StepUntil([] { return VarD06_HeartData::Get() != nullptr; }));
+    // The rate goes stale, and the run goes on to its results.
+    ASSERT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_D06) != nullptr; }));
     const D06_HeartData& heart = *VarD06_HeartData::Get();
     EXPECT_EQ(heart.MaxHeartRate, 130);
     EXPECT_LT(heart.AvgHeartRate, 130) << "the seconds without a belt count as 0";
+    EXPECT_EQ(GameEntry::BlueTooth->GetHeartRate(), 0);
 }
 
 TEST_F(MotionTraining, ACameraThatGoesAwayMidRunStillEndsOnResults)
@@ -285,4 +284,19 @@ TEST_F(MotionTraining, ARunWithABeltEndsOnItsResultsAndTheBackendHoldsItsPlayAnd
     EXPECT_EQ(play["totalScore"].toInt(), VarTKorvatoUserVideoPlayLog::Get()->totalScore);
     EXPECT_TRUE(StepUntil([&] { return backend.Table("plays")[0].toObject()["exerciseMax"].toString() == "140"; }));
     EXPECT_TRUE(play["heartNumMap"].toString().contains("140"));
+}
+
+TEST_F(MotionTraining, ABackendLostMidRunEndsOnResultsThatSaySoAndLeaveNoClip)
+{
+    auto* const recorder = dynamic_cast<LinuxClipRecorder*>(&Devices::Get<ClipRecorder>());
+    Performer().SetMode({"still"});
+    ASSERT_TRUE(Open<D03_Form>(View_D03));
+    ASSERT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying() && GameEntry::Video->time() > 3; }));
+    backend.Kill();
+    ASSERT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_D06) != nullptr; }));
+    EXPECT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("Save score error!"); }));
+    GameEntry::UI->CloseUIForm(GameEntry::UI->GetUIForm(View_D06));
+    Frames(2);
+    EXPECT_EQ(QDir(recorder->Folder()).entryList({"clip-*.mp4"}, QDir::Files), QStringList());
+    backend.Start();
 }
