@@ -46,6 +46,16 @@ protected:
 
     static SimulatedCamera& Performer() { return static_cast<SimulatedCamera&>(Devices::Get<Camera>()); }
 
+    /// For what comes at the end of the video, which plays in real time, however busy the machine.
+    [[nodiscard]] bool StepUntilTheEnd(const std::function<bool()>& condition)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (StepUntil(condition))
+                return true;
+        }
+        return false;
+    }
+
     template <typename Form>
     static Form* Open(const QString& key)
     {
@@ -105,7 +115,7 @@ TEST_F(MotionTraining, WithoutReferenceMotionTheRunEndsOnTheFloor)
     D03_Form* const form = Open<D03_Form>(View_D03);
     ASSERT_TRUE(form);
     EXPECT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("Network Error!"); }));
-    ASSERT_TRUE(StepUntil([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
+    ASSERT_TRUE(StepUntilTheEnd([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
     const TKorvatoUserVideoPlayLog& log = *VarTKorvatoUserVideoPlayLog::Get();
     EXPECT_EQ(log.totalScore, 33);
     EXPECT_EQ(log.accuracyScore, 0);
@@ -121,7 +131,7 @@ TEST_F(MotionTraining, CinemaStoresAPlayLogWithoutScores)
 {
     D03_1_Form* const form = Open<D03_1_Form>(View_D03_1);
     ASSERT_TRUE(form);
-    ASSERT_TRUE(StepUntil([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
+    ASSERT_TRUE(StepUntilTheEnd([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
     const TKorvatoUserVideoPlayLog& log = *VarTKorvatoUserVideoPlayLog::Get();
     EXPECT_EQ(log.playStyle, "0");
     EXPECT_EQ(log.totalScore, 0);
@@ -138,7 +148,7 @@ TEST_F(MotionTraining, QuittingMidRunLeavesNoClip)
     D03_Form* const form = Open<D03_Form>(View_D03);
     ASSERT_TRUE(form);
     // One segment finished and its clip written, the next one recording.
-    ASSERT_TRUE(StepUntil([form] { return form->ReplayComp->DetectionReplayResults().size() == 1; }));
+    ASSERT_TRUE(StepUntilTheEnd([form] { return form->ReplayComp->DetectionReplayResults().size() == 1; }));
     ASSERT_TRUE(StepUntil([form] { return form->ReplayComp->ReplayRecord->IsRecording(); }));
     EXPECT_EQ(clipFiles().size(), 2) << "the finished clip, and the one being written";
 
@@ -163,7 +173,7 @@ TEST_F(MotionTraining, ABeltThatGoesAwayMidRunLeavesTheRunToTheVideosCalories)
     radio.TakeAway();
     EXPECT_TRUE(StepUntil([] { return !GameEntry::BlueTooth->IsConnect(); }));
     // The run goes on to its results with what the belt sent. (How its rate goes stale is the belt's own test.)
-    ASSERT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_D06) != nullptr; }));
+    ASSERT_TRUE(StepUntilTheEnd([] { return GameEntry::UI->GetUIForm(View_D06) != nullptr; }));
     EXPECT_EQ(VarD06_HeartData::Get()->MaxHeartRate, 130);
 }
 
@@ -174,7 +184,7 @@ TEST_F(MotionTraining, ACameraThatGoesAwayMidRunStillEndsOnResults)
     ASSERT_TRUE(form);
     ASSERT_TRUE(StepUntil([form] { return form->ReplayComp->ReplayRecord->IsRecording(); }));
     Performer().SetMode({"none"});
-    ASSERT_TRUE(StepUntil([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
+    ASSERT_TRUE(StepUntilTheEnd([] { return VarTKorvatoUserVideoPlayLog::Get() != nullptr; }));
     EXPECT_GE(VarTKorvatoUserVideoPlayLog::Get()->totalScore, 33);
 }
 
@@ -191,7 +201,7 @@ TEST_F(MotionTraining, AnExamUploadsAClipAndSavesItsScoreWithoutAPlayLog)
     D03_Form* const form = Open<D03_Form>(View_D03);
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->PauseButton.active());
-    ASSERT_TRUE(StepUntil([&] { return backend.Requests("saveExamResult").size() == 1; }));
+    ASSERT_TRUE(StepUntilTheEnd([&] { return backend.Requests("saveExamResult").size() == 1; }));
     EXPECT_EQ(backend.Requests("uploadFile/zmkExam").size(), 1);
     EXPECT_FALSE(VarTKorvatoUserVideoPlayLog::Get()) << "an exam stores no play log";
     const QJsonArray fields = backend.Requests("saveExamResult")[0].toObject()["fields"].toArray();
@@ -213,7 +223,7 @@ TEST_F(MotionTraining, AFailedExamUploadSaysSoAndGoesBack)
     backend.FailWithStatus("uploadFile/zmkExam", 500);
     Performer().SetMode({"still"});
     ASSERT_TRUE(Open<D03_Form>(View_D03));
-    ASSERT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("网络错误"); }));
+    ASSERT_TRUE(StepUntilTheEnd([] { return PopupText("Toast") == GameEntry::GetLocalText("网络错误"); }));
     EXPECT_TRUE(StepUntil([] { return !GameEntry::UI->GetUIForm(View_D03); }));
     EXPECT_TRUE(backend.Requests("saveExamResult").isEmpty());
     sdk->Source = false;
@@ -271,7 +281,8 @@ TEST_F(MotionTraining, ARunWithABeltEndsOnItsResultsAndTheBackendHoldsItsPlayAnd
     ASSERT_TRUE(StepUntil([] { return GameEntry::BlueTooth->GetHeartRate() == 140; }));
     Performer().SetMode({"still"});
     ASSERT_TRUE(Open<D03_Form>(View_D03));
-    ASSERT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_D06) && !GameEntry::UI->GetUIForm(View_D03); }));
+    ASSERT_TRUE(
+        StepUntilTheEnd([] { return GameEntry::UI->GetUIForm(View_D06) && !GameEntry::UI->GetUIForm(View_D03); }));
     ASSERT_TRUE(StepUntil([&] {
         return !backend.Table("plays").isEmpty()
             && !backend.Table("plays")[0].toObject()["heartNumMap"].toString().isEmpty();
@@ -291,7 +302,7 @@ TEST_F(MotionTraining, ABackendLostMidRunEndsOnResultsThatSaySoAndLeaveNoClip)
     ASSERT_TRUE(Open<D03_Form>(View_D03));
     ASSERT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying() && GameEntry::Video->time() > 3; }));
     backend.Kill();
-    ASSERT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_D06) != nullptr; }));
+    ASSERT_TRUE(StepUntilTheEnd([] { return GameEntry::UI->GetUIForm(View_D06) != nullptr; }));
     EXPECT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("Save score error!"); }));
     GameEntry::UI->CloseUIForm(GameEntry::UI->GetUIForm(View_D06));
     Frames(2);
