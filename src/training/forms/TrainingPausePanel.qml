@@ -22,14 +22,24 @@ Rectangle {
     // Swallows the touches meant for the video below.
     MouseArea { anchors.fill: parent }
 
-    RowLayout {
+    // Beside the choices, what the page adds: the user's skeleton on the motion-sensing page.
+    Item {
+        id: aside
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spaceXL
+        anchors.verticalCenter: parent.verticalCenter
+        width: children.length > 0 ? 300 : 0
+        height: 400
+    }
+
+    Item {
         anchors.fill: parent
         anchors.margins: Theme.spaceXL
-        spacing: Theme.spaceXL
+        anchors.rightMargin: Theme.spaceXL + (aside.width > 0 ? aside.width + Theme.spaceL : 0)
 
         ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             spacing: Theme.spaceL
 
             Item { Layout.fillHeight: true }
@@ -43,7 +53,7 @@ Rectangle {
             GridLayout {
                 Layout.alignment: Qt.AlignHCenter
                 columns: 4
-                columnSpacing: Theme.spaceM
+                columnSpacing: Theme.spaceS
                 rowSpacing: Theme.spaceS
 
                 Repeater {
@@ -66,7 +76,7 @@ Rectangle {
                         // The pose to hold, filling from below as it is held.
                         Item {
                             Layout.alignment: Qt.AlignHCenter
-                            Layout.preferredWidth: 2.4 * Theme.iconL
+                            Layout.preferredWidth: 2.2 * Theme.iconL
                             Layout.preferredHeight: Layout.preferredWidth
                             visible: choice.hold !== null
 
@@ -94,7 +104,8 @@ Rectangle {
 
                         PrimaryButton {
                             Layout.alignment: Qt.AlignHCenter
-                            Layout.minimumWidth: 3.2 * Theme.iconL
+                            Layout.minimumWidth: 2.4 * Theme.iconL
+                            compact: true
                             objectName: choice.modelData.name
                             text: choice.modelData.text
                             iconName: choice.modelData.icon
@@ -112,13 +123,6 @@ Rectangle {
             }
 
             Item { Layout.fillHeight: true }
-        }
-
-        Item {
-            id: aside
-
-            Layout.preferredWidth: children.length > 0 ? parent.width * 0.28 : 0
-            Layout.fillHeight: true
         }
     }
 }
