@@ -10,6 +10,8 @@ Rectangle {
 
     required property TrainingForm form
     property bool showSettings: false
+    /// Tools that the page adds before the others.
+    default property alias tools: extra.data
 
     implicitHeight: Theme.headerHeight
     gradient: Gradient {
@@ -67,6 +69,11 @@ Rectangle {
             spacing: Theme.spaceS
             visible: header.form.TopRightActive.active
 
+            Row {
+                id: extra
+
+                spacing: Theme.spaceS
+            }
             IconButton {
                 objectName: "ResolveButton"
                 visible: header.form.ResolveButton.active

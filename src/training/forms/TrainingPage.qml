@@ -141,6 +141,39 @@ Page {
         anchors.top: parent.top
         form: form
         showSettings: true
+
+        // The layout at a touch: the camera picture in a corner, or beside the video.
+        Pressable {
+            id: layoutSwitch
+
+            objectName: "SwitchToggle"
+            width: 120
+            height: 120
+            checkable: true
+            checked: layout.isDefaultSize
+            text: Texts.local("Screen size")
+            Accessible.role: Accessible.CheckBox
+            onToggled: layout.OnToggleValueChange(checked)
+
+            ToggleSwitchImage {
+                id: layoutPicture
+
+                isOn: layoutSwitch.checked
+                // What a press turns to: side by side, or back to the corner.
+                showImage: "layout-split"
+                hideImage: "pip"
+            }
+
+            background: Rectangle {
+                radius: height / 2
+                color: layoutSwitch.down ? Qt.tint(Theme.scrim, Theme.pressed) : Theme.scrim
+            }
+            contentItem: Icon {
+                name: layoutPicture.source
+                color: Theme.text
+                size: 0.46 * layoutSwitch.width
+            }
+        }
     }
 
     TrainingFigures {

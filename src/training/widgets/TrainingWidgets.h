@@ -80,24 +80,24 @@ protected:
     void OnEnable() override { Init(); }
 };
 
-/// A toggle's picture: one for on, one for off.
+/// A toggle's picture, by name: one for on, one for off.
 class ToggleSwitchImage : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isOn READ isOn WRITE SetToggleImage NOTIFY sourceChanged)
-    Q_PROPERTY(QUrl showImage MEMBER ShowImage NOTIFY sourceChanged)
-    Q_PROPERTY(QUrl hideImage MEMBER HideImage NOTIFY sourceChanged)
-    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
+    Q_PROPERTY(QString showImage MEMBER ShowImage NOTIFY sourceChanged)
+    Q_PROPERTY(QString hideImage MEMBER HideImage NOTIFY sourceChanged)
+    Q_PROPERTY(QString source READ source NOTIFY sourceChanged)
 
 public:
     using Behaviour::Behaviour;
 
     void SetToggleImage(bool isOn);
     bool isOn() const { return m_isOn; }
-    QUrl source() const { return m_isOn ? ShowImage : HideImage; }
+    QString source() const { return m_isOn ? ShowImage : HideImage; }
 
-    QUrl ShowImage;
-    QUrl HideImage;
+    QString ShowImage;
+    QString HideImage;
 
 signals:
     void sourceChanged();
