@@ -52,9 +52,9 @@ void SteppedApp::Advance(float seconds)
     Frames(int(FromSeconds(seconds) / FrameTime));
 }
 
-bool SteppedApp::StepUntil(const std::function<bool()>& condition)
+bool SteppedApp::StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    return Eventually([&] { return condition() || (Frames(), condition()); });
+    return Eventually([&] { return condition() || (Frames(), condition()); }, limit);
 }
 
 void SteppedApp::AddLayout(AssetKind kind, const QString& name, const QString& qml)

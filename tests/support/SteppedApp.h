@@ -20,8 +20,10 @@ protected:
 
     void Frames(int count = 1);
     void Advance(float seconds);
-    /// Steps frames while the event loop runs, for what needs real sockets or threads.
-    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition);
+    /// Steps frames while the event loop runs, for what needs real sockets or threads. Waits that run the
+    /// detector on many frames take a longer limit, as a loaded machine detects several times slower.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition,
+                                 std::chrono::milliseconds limit = std::chrono::seconds(20));
 
     /// Adds an asset from QML text. QtQuick, the shell's modules and Korvato.Test are imported already.
     void AddLayout(AssetKind kind, const QString& name, const QString& qml);

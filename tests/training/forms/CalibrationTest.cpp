@@ -74,7 +74,7 @@ TEST_F(Calibration, HoldingThePoseOpensTraining)
     D01_4_1_Form* const form = Open();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->TipsText.text(), GameEntry::GetLocalText("Please step back and enter the box"));
-    ASSERT_TRUE(StepUntil([] { return !Form() && GameEntry::UI->GetUIForm(View_D03); }));
+    ASSERT_TRUE(StepUntil([] { return !Form() && GameEntry::UI->GetUIForm(View_D03); }, std::chrono::minutes(1)));
     EXPECT_TRUE(D01_4_1_Form::ifSuccess);
     EXPECT_TRUE(CourseBPM::ifSuccess);
     EXPECT_EQ(CourseBPM::failReason, "已成功进入训练");
