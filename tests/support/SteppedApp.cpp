@@ -3,6 +3,7 @@
 #include "app/DeploymentFile.h"
 #include "backend/http/HttpClient.h"
 #include "backend/login/LoginCtrl.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "platform/framework/forms/ViewLayer.h"
@@ -31,6 +32,7 @@ void SteppedApp::Restart()
     MiscUtils::isOpenEvent = MiscUtils::isOpenHome = MiscUtils::isFitnessHome = true;
     MiscUtils::isHomePage = MiscUtils::isF01_Data = MiscUtils::IsOpenBack = true;
 
+    Random::Seed(1);
     m_app.emplace(settings,
                   EngineOptions{.folders = AppFolders::Below(profile.path()), .clock = &clock, .fixedWindow = true});
     Devices::Install<Permissions, SimulatedPermissions>();
@@ -62,7 +64,7 @@ void SteppedApp::AddLayout(AssetKind kind, const QString& name, const QString& q
     const QString path = m_layouts.filePath(QString("%1/Layout.qml").arg(++m_layoutCount));
     QString text = "import QtQuick\n";
     for (const char* module :
-         {"Platform", "Ui", "Shell", "Motion", "Backend", "Device", "Account", "Training", "App", "Test"})
+         {"Platform", "Ui", "Shell", "Motion", "Backend", "Device", "Account", "Training", "Games", "App", "Test"})
         text += QString("import Korvato.%1\n").arg(module);
     WriteFile(path, (text + qml).toUtf8());
     Assets::Instance().Add({{kind, name, path}});
