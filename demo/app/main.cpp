@@ -3,6 +3,7 @@
 #include "backend/http/HttpClient.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "script/InterfaceCommands.h"
+#include "script/Monkey.h"
 #include "script/ScriptRunner.h"
 #include "shell/GameEntry.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
 
         ScriptRunner runner(parser.value("failure-shot"));
         AddInterfaceCommands(runner);
+        AddMonkeyCommand(runner);
         demo.AddCommands(runner);
         GameEntry::ChangeScene(firstScene);
         Engine::Instance().Run();

@@ -18,6 +18,8 @@ bool Shows(const QQuickItem* item)
 
 void CollectShowing(const QQuickItem* parent, QList<QQuickItem*>& found)
 {
+    if (ItemFinder::IsWebPage(parent))
+        return;
     for (QQuickItem* child : parent->childItems()) {
         if (Shows(child))
             CollectShowing(found.emplace_back(child), found);
@@ -79,6 +81,11 @@ void Centre(QQuickItem* flickable, qreal start, qreal end, qreal extent, const Q
 }
 
 } // namespace
+
+bool ItemFinder::IsWebPage(const QQuickItem* item)
+{
+    return QByteArray(item->metaObject()->className()).startsWith("QQuickWebEngine");
+}
 
 QString ItemFinder::NameOf(const QQuickItem* item)
 {

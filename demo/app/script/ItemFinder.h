@@ -5,6 +5,10 @@
 /// What a user could see and reach of the window's items.
 namespace ItemFinder {
 
+/// Whether the item shows a web page. Its insides are the browser's, built without the type information that the
+/// sanitizers follow, and a script reaches them only through the page.
+bool IsWebPage(const QQuickItem* item);
+
 /// The name by which scripts know the item: a form's is the file name in its asset key.
 QString NameOf(const QQuickItem* item);
 

@@ -22,7 +22,11 @@ QString firstQmlWarning;
 void NoteQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     static const QRegularExpression qmlCategory(R"(^(qml|js|qt\.qml.*|qt\.quick.*)$)");
-    if (type != QtDebugMsg && type != QtInfoMsg
+    // The web view's module registers three of its value types in a way that its own Qt version warns of, each time it
+    // is loaded; nothing of ours is wrong then.
+    const bool isWebViewNoise = message.startsWith("QWebEngine")
+                             && message.contains("is neither a QObject, nor default- and copy-constructible");
+    if (type != QtDebugMsg && type != QtInfoMsg && !isWebViewNoise
         && (message.contains(".qml") || message.contains("QML") || qmlCategory.match(context.category).hasMatch())) {
         const QMutexLocker locker(&warningLock);
         if (firstQmlWarning.isEmpty())

@@ -15,13 +15,16 @@ Response OrderFault(Call& call)
 {
     using enum Fault::Kind;
     static const QMap<QString, Fault::Kind> kinds{{"status", Status}, {"code", Code}, {"garbage", Garbage},
-                                                  {"delay", Delay},   {"drop", Drop}, {"stall", Stall}};
+                                                  {"delay", Delay},   {"drop", Drop}, {"stall", Stall},
+                                                  {"random", Random}};
     if (!kinds.contains(call.Text("mode")))
         throw Refusal{"The mode is one of: " + kinds.keys().join(", "), 400};
     const Fault fault{RouteName(call), kinds[call.Text("mode")], call.IntOr("value", 500),
                       call.TextOr("once") == "true"};
-    if (fault.kind == Status ? fault.value < 200 || fault.value > 599
-                             : (fault.kind == Delay || fault.kind == Stall) && fault.value < 0)
+    const bool outOfRange = fault.kind == Status ? fault.value < 200 || fault.value > 599
+                          : fault.kind == Random ? fault.value < 0 || fault.value > 100
+                                                 : (fault.kind == Delay || fault.kind == Stall) && fault.value < 0;
+    if (outOfRange)
         throw Refusal{"The value is out of range", 400};
     call.controls.faults.prepend(fault);
     return call.Reply();

@@ -19,7 +19,8 @@ struct ServerOptions {
 
 /// A failure that a test has ordered for the routes of one name.
 struct Fault {
-    enum class Kind { Status, Code, Garbage, Delay, Drop, Stall };
+    /// Random: each request fails in one of the other ways, with a chance of `value` percent.
+    enum class Kind { Status, Code, Garbage, Delay, Drop, Stall, Random };
 
     QString name;
     Kind kind = Kind::Status;

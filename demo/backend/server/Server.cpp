@@ -100,6 +100,7 @@ void Server::Serve(const Request& request, QTcpSocket* socket)
         return QTimer::singleShot(fault->value, Qt::PreciseTimer, socket,
                                   [socket, rest = response.body.mid(first)] { socket->write(rest); });
     }
+    case Fault::Kind::Random: return Send(socket, Answer(request)); // Drawn into one of the others already.
     case Fault::Kind::Drop:
         // In mid-reply: HTTP clients silently repeat a request whose connection closes before the first byte.
         socket->write(Response{200, "application/json", "{\"code\":0}"}.Head() + '{');
@@ -163,7 +164,21 @@ std::optional<Fault> Server::TakeFault(const Route& route)
     if (found == faults.end())
         return std::nullopt;
     const Fault fault = *found;
+    if (fault.kind == Fault::Kind::Random)
+        return RandomFault(fault);
     if (fault.once)
         faults.erase(found);
     return fault;
+}
+
+std::optional<Fault> Server::RandomFault(const Fault& chance)
+{
+    if (std::uniform_int_distribution(0, 99)(m_random) >= chance.value)
+        return std::nullopt;
+    using enum Fault::Kind;
+    // Long enough that the app's waits and loading pop-ups show, short enough that its time-outs do not.
+    static constexpr std::array<std::pair<Fault::Kind, int>, 6> ways{
+        {{Status, 500}, {Code, 500}, {Garbage, 0}, {Delay, 3000}, {Drop, 0}, {Stall, 3000}}};
+    const auto [kind, value] = ways[std::uniform_int_distribution<size_t>(0, ways.size() - 1)(m_random)];
+    return Fault{chance.name, kind, value, false};
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractHttpServer>
 
+#include <random>
+
 /// The stand-in for the Korvato service. It finds a request's route, checks the login, and lets any failure that a test
 /// has ordered come first.
 class Server : public QAbstractHttpServer {
@@ -21,11 +23,14 @@ private:
     Response Answer(const Request& request);
     void Record(const Request& request);
     std::optional<Fault> TakeFault(const Route& route);
+    std::optional<Fault> RandomFault(const Fault& chance);
 
     ServerOptions m_options;
     Content m_content;
     Database m_db;
     PushChannel m_push;
     TestControls m_controls;
+    /// Seeded alike in every run, so that a run of random faults can be repeated as far as timing allows.
+    std::mt19937 m_random{1};
     QString m_address;
 };
