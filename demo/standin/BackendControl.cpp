@@ -40,6 +40,11 @@ void BackendControl::DropConnection(const QString& name, Repeat repeat) const
     Fail(name, "drop", 0, repeat);
 }
 
+void BackendControl::FailAtRandom(const QString& name, int percent) const
+{
+    Fail(name, "random", percent, UntilCleared);
+}
+
 void BackendControl::Fail(const QString& name, const QString& mode, int value, Repeat repeat) const
 {
     Command("fail", {{"name", name},

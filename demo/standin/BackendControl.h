@@ -33,6 +33,8 @@ public:
     void DropConnection(const QString& name, Repeat repeat = UntilCleared) const;
     /// Sends the first eighth of each reply at once and the rest after that many milliseconds.
     void Stall(const QString& name, int milliseconds, Repeat repeat = UntilCleared) const;
+    /// Fails that share of the requests, each in one of the ways above, drawn at random.
+    void FailAtRandom(const QString& name, int percent) const;
     void ClearFailures(const QString& name = "*") const;
 
     /// Oldest first: {method, path, fields: [{name, value}], userUuid}.

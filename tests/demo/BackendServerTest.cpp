@@ -119,6 +119,23 @@ TEST_F(StandIn, FailsAPathAsOrdered)
     EXPECT_THROW(backend.FailWithStatus("ogin", 500), Error);
 }
 
+TEST_F(StandIn, FailsAShareOfTheRequestsAtRandom)
+{
+    backend.FailAtRandom("show/list", 0);
+    for (int request = 0; request < 10; ++request)
+        EXPECT_EQ(Send(Probe).Json()["code"], 0);
+
+    backend.FailAtRandom("show/list", 100);
+    for (int request = 0; request < 8; ++request) {
+        QElapsedTimer timer;
+        timer.start();
+        const BackendControl::Reply reply = Send(Probe);
+        const bool failed = reply.status != 200 || reply.Json()["code"] != 0;
+        EXPECT_TRUE(failed || timer.elapsed() >= 2900) << "request " << request << " went through at once";
+    }
+    EXPECT_THROW(backend.FailAtRandom("show/list", 101), Error);
+}
+
 TEST_F(StandIn, KeepsAnalyticsToBeReadBack)
 {
     backend.SendBody("POST", "/analytics?project=p", R"([{"event":"a"},{"event":"b"}])", {});
