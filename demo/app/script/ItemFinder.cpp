@@ -58,6 +58,8 @@ const QQuickItem* FirstHit(const QQuickItem* item, QPointF point, const QQuickIt
         return item;
     if (!inside && item->clip())
         return nullptr;
+    if (ItemFinder::IsWebPage(item))
+        return inside ? item : nullptr;
 
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
@@ -84,7 +86,7 @@ void Centre(QQuickItem* flickable, qreal start, qreal end, qreal extent, const Q
 
 bool ItemFinder::IsWebPage(const QQuickItem* item)
 {
-    return QByteArray(item->metaObject()->className()).startsWith("QQuickWebEngine");
+    return item->inherits("QQuickWebEngineView");
 }
 
 QString ItemFinder::NameOf(const QQuickItem* item)
