@@ -33,7 +33,9 @@ Routine Track()
         // A developer's key; the request below then finds the camera closed and is dropped.
         if (Input::GetKeyDown(Qt::Key_Return))
             InputHelper::StopTrack();
-        GameEntry::PoseControl->GetPose(Time::Now());
+        // Between scenes there is no pose service for a moment.
+        if (GameEntry::PoseControl)
+            GameEntry::PoseControl->GetPose(Time::Now());
         for (int frame = 0; frame < FramesPerRequest; ++frame)
             co_await NextFrame();
     }
