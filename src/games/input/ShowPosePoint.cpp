@@ -37,7 +37,9 @@ void ShowPosePoint::NomrialEffects(std::vector<QPointer<QQuickItem>>& effects, c
     while (effects.size() < pints.size()) {
         QQuickItem* const made = effect && effectsParent ? Assets::Instantiate(effect, effectsParent) : nullptr;
         if (!made) {
-            Log::Error("ShowPosePoint has no effect to show or no parent for it");
+            // Once, not in every frame.
+            if (!std::exchange(m_reportedMissingEffect, true))
+                Log::Error("ShowPosePoint has no effect to show or no parent for it");
             break;
         }
         // At the world origin until the first move.

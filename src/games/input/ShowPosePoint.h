@@ -42,4 +42,5 @@ protected:
 
 private:
     std::vector<QPointer<QQuickItem>> m_effects;
+    bool m_reportedMissingEffect = false;
 };
