@@ -18,6 +18,8 @@
 #include "motion/model/EngineUtils.h"
 #include "platform/devices/Gallery.h"
 #include "platform/devices/SystemServices.h"
+#include "platform/engine/Screen.h"
+#include "script/GameHand.h"
 #include "script/ScriptRunner.h"
 #include "shell/data/DataNodeVariables.h"
 #include "training/video/VideoManager.h"
@@ -157,11 +159,14 @@ Demo::Demo(const DemoOptions& options)
     // A desk seldom has a belt: the demo's is always there, at a steady rate.
     Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
 
-    // A script always sees the drawn performer, and so does a desk without a webcam.
+    // A script always sees the drawn performer, and so does a desk without a webcam. In a game it reaches for the
+    // mouse.
+    m_hand = std::make_unique<GameHand>(Screen::Instance().Window());
     if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {
-        Devices::Install<Camera>([] {
+        Devices::Install<Camera>([hand = m_hand.get()] {
             auto camera = std::make_unique<SimulatedCamera>();
             camera->coach = [](double) { return MirroredCoach(); };
+            camera->hand = [hand] { return hand->Aim(); };
             return camera;
         });
         if (!options.camera.isEmpty())
@@ -188,6 +193,7 @@ void Demo::AddCommands(ScriptRunner& runner)
             ScriptRunner::Print(output);
     });
     runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
+    AddGameHandCommands(runner, *m_hand);
     // A rate for the simulated belt, or "off" to take it away.
     runner.Add("belt", [](const ScriptLine& line) {
         auto& central = static_cast<SimulatedBluetoothCentral&>(Devices::Get<BluetoothCentral>());

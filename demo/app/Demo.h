@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 class BackendProcess;
+class GameHand;
 class ScriptRunner;
 
 struct DemoOptions {
@@ -34,4 +35,5 @@ private:
     const std::unique_ptr<BackendProcess> m_backend;
     const QString m_backendAddress;
     App m_app;
+    std::unique_ptr<GameHand> m_hand;
 };

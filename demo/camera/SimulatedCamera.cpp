@@ -8,6 +8,11 @@
 
 namespace {
 
+/// How far past the wrist the detector puts the index and little fingertips of the drawn hand, as a share of the
+/// figure's height: where the hand's drawing ends, less a little.
+constexpr double FingertipBeyond = 0.06;
+constexpr double PerformerHeight = 340;
+
 class SimulatedStream final : public CameraStream {
 public:
     SimulatedStream(SimulatedCamera& camera, QSize size)
@@ -64,7 +69,7 @@ private:
 
 QString SimulatedCamera::Modes()
 {
-    return "mirror|still|absent|none|pose NAME|file PATH";
+    return "mirror|still|absent|none|pose NAME|file PATH|hand";
 }
 
 const CameraDevice SimulatedCamera::Front{"simulated-front", "Front camera", true};
@@ -102,7 +107,23 @@ void SimulatedCamera::SetMode(const QStringList& words)
                 if (std::optional<Joints> joints = coach(seconds))
                     return joints;
             }
+            if (hand) {
+                if (std::optional<HandAim> aim = hand())
+                    return std::optional(Reaching(*aim));
+            }
             return std::optional(calibration);
+        });
+    } else if (mode == "hand") {
+        // Stands and reaches with one arm for where the game's pointer is to be. Measured on a game board that
+        // fills the landscape stage, in shares of it from the upper left (the window's, when it has the stage's
+        // shape): the detector read the fingertip within 3 world units of the aim at about x 0.45 to 0.70 and
+        // y 0.10 to 0.55 with the right hand, and x 0.30 to 0.55 with the left; within 6 units out to x 0.40 to
+        // 0.75 (left: 0.25 to 0.60) and y 0.05 to 0.60. Where the hand passes in front of the face or chest
+        // (x 0.45 to 0.55, y 0.30 to 0.50) it is often 10 units off or more, and nothing beyond is reached. Game
+        // layouts keep their targets inside this.
+        Perform([this, standing = JointsOf("stand")](double) {
+            const std::optional<HandAim> aim = hand ? hand() : std::nullopt;
+            return std::optional(aim ? Reaching(*aim) : standing);
         });
     } else if (mode == "still") {
         Perform([joints = JointsOf("stand")](double) { return std::optional(joints); });
@@ -127,7 +148,15 @@ void SimulatedCamera::ShowFile(const QString& path)
 
 Joints SimulatedCamera::JointsOf(const QString& stance, double x)
 {
-    return Stance::Named(stance).value().Place({x, 441}, 340);
+    return Stance::Named(stance).value().Place({x, 441}, PerformerHeight);
+}
+
+Joints SimulatedCamera::Reaching(const HandAim& aim)
+{
+    Joints joints = JointsOf("stand");
+    const QPointF target(aim.landmark.x() * 640, aim.landmark.y() * 480);
+    ReachFor(joints, aim.leftArm, target, aim.fingertip ? FingertipBeyond * PerformerHeight : 0);
+    return joints;
 }
 
 SimulatedCamera::Performance SimulatedCamera::Routine(const QStringList& stances, double seconds)

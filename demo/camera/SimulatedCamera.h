@@ -15,7 +15,15 @@ public:
     /// Where the performer's joints are at a time in seconds; none: the room is empty.
     using Performance = std::function<std::optional<Joints>(double seconds)>;
 
-    /// The script's and the command line's words: mirror, still, absent, none, pose NAME, file PATH.
+    /// Where a player's hand is to be seen: a landmark's place in the picture (0 to 1, y downward), the person's own
+    /// arm, and whether the point is a fingertip (else the wrist).
+    struct HandAim {
+        QPointF landmark;
+        bool leftArm = false;
+        bool fingertip = true;
+    };
+
+    /// The script's and the command line's words: mirror, still, absent, none, pose NAME, file PATH, hand.
     static QString Modes();
 
     SimulatedCamera();
@@ -31,6 +39,8 @@ public:
 
     /// The joints of a stance, in a 640 by 480 picture.
     static Joints JointsOf(const QString& stance, double x = 320);
+    /// The standing performer reaching for the aim, in a 640 by 480 picture.
+    static Joints Reaching(const HandAim& aim);
     /// Takes up the stances in turn, each for `seconds`, moving between them.
     static Performance Routine(const QStringList& stances, double seconds);
 
@@ -43,6 +53,9 @@ public:
     /// Where the coach's joints are now, already mirrored, for the performer of the mode "mirror" to copy; none while
     /// no coach is to be seen.
     Performance coach;
+    /// Where the performer of the mode "hand" reaches; none: its arms hang. In the mode "mirror" it reaches there
+    /// too while no coach is to be seen.
+    std::function<std::optional<HandAim>()> hand;
     bool present = true; ///< False: there is no camera at all.
     std::vector<CameraDevice> devices{Front};
     /// Frames after Play before the first picture, as a real camera takes its time.

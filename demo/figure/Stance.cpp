@@ -1,5 +1,6 @@
 #include "Stance.h"
 
+#include <QLineF>
 #include <QtMath>
 
 #include <algorithm>
@@ -120,4 +121,27 @@ Joints Stance::Place(QPointF floor, double height) const
     for (QPointF& joint : joints)
         joint = floor + (joint + QPointF(shift, -sole - lift)) * height;
     return joints;
+}
+
+void ReachFor(Joints& joints, bool leftArm, QPointF target, double beyond)
+{
+    const int shoulder = leftArm ? Point::LeftShoulder : Point::RightShoulder;
+    const QPointF root = joints[shoulder];
+    const double upper = QLineF(root, joints[shoulder + 1]).length();
+    const double forearm = QLineF(joints[shoulder + 1], joints[shoulder + 2]).length();
+    const double lower = forearm + beyond;
+    const QPointF toTarget = target - root;
+    const double length = std::hypot(toTarget.x(), toTarget.y());
+    const QPointF along = length > 1e-9 ? toTarget / length : QPointF(0, 1);
+    // The figure's left arm is on the viewer's right: it bends the other way round.
+    const QPointF outward = leftArm ? QPointF(-along.y(), along.x()) : QPointF(along.y(), -along.x());
+    // The law of cosines, with the distance kept where a triangle exists.
+    const double distance = std::clamp(length, std::abs(upper - lower) + 1e-6, upper + lower - 1e-6);
+    const double onLine = (upper * upper - lower * lower + distance * distance) / (2 * distance);
+    const double offLine = std::sqrt(std::max(0.0, upper * upper - onLine * onLine));
+    const QPointF elbow = root + along * onLine + outward * offLine;
+    const QPointF end = root + along * distance;
+    const QPointF forearmDirection = (end - elbow) / QLineF(elbow, end).length();
+    joints[shoulder + 1] = elbow;
+    joints[shoulder + 2] = elbow + forearmDirection * forearm;
 }

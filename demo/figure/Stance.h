@@ -36,3 +36,8 @@ struct Stance {
     double shift = 0; ///< Of the whole figure toward its left, as a share of its height.
     double lift = 0;  ///< Off the floor, likewise.
 };
+
+/// Bends one arm of placed joints so that the point `beyond` past the wrist, along the forearm, lands on the target
+/// (pixels): the shoulder stays, the elbow bends outward and down as a person's does, and a target out of reach gets
+/// the arm stretched straight toward it.
+void ReachFor(Joints& joints, bool leftArm, QPointF target, double beyond = 0);
