@@ -54,7 +54,8 @@ void G01_ButtonJumpPage::Start()
 
 void G01_ButtonJumpPage::OnClick()
 {
-    if (!action || !courseToShowItemUI || !courseToShowItemUI->CourseToShowInfo())
+    // The placeholder card is not clickable, however its click arrives.
+    if (!action || !btn || !btn->isEnabled() || !courseToShowItemUI || !courseToShowItemUI->CourseToShowInfo())
         return;
     action(*courseToShowItemUI->CourseToShowInfo());
 }
