@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import Korvato.Games
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Ui
 
 // What both game detail pages show: the cover, the name, what the game asks of the body, its one level, and the

@@ -21,7 +21,12 @@ Page {
     Picture {
         anchors.fill: parent
         field: form.Cover
-        opacity: 0.35
+    }
+
+    // Dark enough for the words to read from where the player stands.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
     }
 
     ColumnLayout {

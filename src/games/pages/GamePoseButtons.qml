@@ -43,7 +43,7 @@ Item {
         // The pose to hold, filling from below as it is held.
         Item {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 2.6 * Theme.iconL
+            Layout.preferredWidth: 3.4 * Theme.iconL
             Layout.preferredHeight: Layout.preferredWidth
 
             Rectangle {
@@ -100,9 +100,8 @@ Item {
 
             // The player as the camera sees them, so that they can check their pose.
             Rectangle {
-                Layout.preferredWidth: 2.6 * Theme.iconL
-                Layout.preferredHeight: Layout.preferredWidth
-                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: true
+                Layout.preferredWidth: height * 3 / 4
                 radius: Theme.radiusL
                 color: Theme.sunken
 

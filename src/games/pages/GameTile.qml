@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Games
-import Korvato.Platform
 import Korvato.Ui
 
 // A pose game's tile on the games page: its cover fills it, with the name and length over a shade at the bottom.

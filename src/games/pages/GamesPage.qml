@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Korvato.Games
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Training
 import Korvato.Ui
 
@@ -17,7 +16,7 @@ Page {
     G01_GamesPage {
         id: form
 
-        courseToShowItem: Component { CourseToShowItem { width: (walls.width - walls.spacing) / 2 } }
+        courseToShowItem: Component { CourseToShowItem { width: parent ? (parent.width - Theme.spaceM) / 2 : 0 } }
         parent: walls
         sp: "qrc:/qt/qml/Korvato/Games/pages/covers/wall.svg"
         moleSP: "qrc:/qt/qml/Korvato/Games/pages/covers/mole.svg"
