@@ -29,6 +29,12 @@ constexpr PoseGame PoseGames[] = {
 
 const QString PoseGameDuration = "2'35";
 
+const PoseGame* PoseGameOf(const QString& buttonName)
+{
+    const auto found = std::ranges::find_if(PoseGames, [&](const PoseGame& game) { return buttonName == game.button; });
+    return found == std::end(PoseGames) ? nullptr : found;
+}
+
 CourseToShowInfo RecordOf(const QVariantMap& fields)
 {
     return {
@@ -104,18 +110,16 @@ Routine G01_GamesPage::SettleAsRootPage()
 
 std::optional<GameInfo> G01_GamesPage::GameOf(const QString& buttonName) const
 {
-    for (const PoseGame& game : PoseGames) {
-        if (buttonName != game.button)
-            continue;
-        return GameInfo{
-            .Cover = GameCover(this->*game.cover),
-            .GameName = GameEntry::GetLocalText(game.name),
-            .GameDuration = PoseGameDuration,
-            .GameDesc = "",
-            .GameScene = game.scene,
-        };
-    }
-    return std::nullopt;
+    const PoseGame* const game = PoseGameOf(buttonName);
+    if (!game)
+        return std::nullopt;
+    return GameInfo{
+        .Cover = GameCover(this->*game->cover),
+        .GameName = GameEntry::GetLocalText(game->name),
+        .GameDuration = PoseGameDuration,
+        .GameDesc = "",
+        .GameScene = game->scene,
+    };
 }
 
 void G01_GamesPage::OnButtonMessage(const ButtonMessage& message)
@@ -124,10 +128,7 @@ void G01_GamesPage::OnButtonMessage(const ButtonMessage& message)
     const std::optional<GameInfo> game = GameOf(message.ButtonName);
     if (!game)
         return;
-    for (const PoseGame& known : PoseGames) {
-        if (message.ButtonName == known.button)
-            GameBPM::gameName = known.name;
-    }
+    GameBPM::gameName = PoseGameOf(message.ButtonName)->name;
     GameBPM::GameClick();
     PushAndOpen(UIFormAssetNames::View_GameDetail, *game);
 }
