@@ -50,13 +50,13 @@ Page {
 
             Spinner { Layout.alignment: Qt.AlignHCenter }
 
-            Heading {
+            Title {
                 Layout.fillWidth: true
                 text: Texts.local("G03.Getting the game ready")
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
-            Body {
+            Heading {
                 Layout.fillWidth: true
                 text: Texts.local("G03.Stand back")
                 horizontalAlignment: Text.AlignHCenter
