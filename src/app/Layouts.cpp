@@ -52,6 +52,10 @@ std::vector<Asset> Layouts()
         {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
         {Form, UIView_E02_5_HeartRateBelt, "Korvato/Device/bluetooth/BeltListPage.qml"},
         {Form, UIView_E02_5_1_HeartRateBelt, "Korvato/Device/bluetooth/BeltConnectionPage.qml"},
+        {Form, UIView_G01_HomePage, "Korvato/Games/pages/GamesPage.qml"},
+        {Form, View_G02_GameDetail, "Korvato/Games/pages/WallDetailPage.qml"},
+        {Form, View_GameDetail, "Korvato/Games/pages/GameDetailPage.qml"},
+        {Form, View_GameMaskUI, "Korvato/Games/pages/GameMaskPage.qml"},
 
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},

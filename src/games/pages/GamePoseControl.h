@@ -1,0 +1,61 @@
+#pragma once
+
+#include "motion/matching/MatchPose.h"
+#include "motion/model/PoseData.h"
+#include "motion/overlays/DrawBonesUI.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/framework/forms/PageState.h"
+
+#include <functional>
+
+/// The end of a pose game: play again or go back, by holding a pose or by touch. It offers each frame's pose to both
+/// holds and draws it; the first choice made unloads the game's scene, on the persistent routine host, since the
+/// scene and this component go with the unload.
+class GamePoseControl : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    UI_FIELD(ButtonState, replayButton)
+    UI_FIELD(ButtonState, backButton)
+    /// Whether a person is seen, and so the skeleton drawn.
+    UI_FIELD(ObjectState, skeleton)
+    Q_PROPERTY(MatchPose* matchPoseReplay MEMBER MatchPoseReplay)
+    Q_PROPERTY(MatchPose* matchPoseBack MEMBER MatchPoseBack)
+    Q_PROPERTY(DrawBonesTipsUI* drawBonesTipsUI MEMBER _drawBonesTipsUI)
+
+public:
+    using Behaviour::Behaviour;
+
+    // Where the games' pose input is reached: the latest pose (none when nobody is seen), and the stop of the input
+    // with its camera. Unset, there is no pose and nothing to stop.
+    static inline std::function<Korvato::PhotoSSIPtr()> LatestPose;
+    static inline std::function<void()> StopPoseInput;
+
+    /// Whether a choice's unload is under way; later choices are ignored until it is done.
+    static bool ChoiceRunning();
+
+    void Replay();
+    void Back();
+    void MatchPoseReplay_OnEndMatchEvent(bool success);
+    void MatchPoseBack_OnEndMatchEvent(bool success);
+    /// The analytics of a start; nothing here calls it.
+    static void BMPStartGame();
+
+    QPointer<MatchPose> MatchPoseReplay;
+    QPointer<MatchPose> MatchPoseBack;
+    QPointer<DrawBonesTipsUI> _drawBonesTipsUI;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    static Routine UnloadSceneAndReplay(QString sceneName);
+    static Routine UnloadSceneAndBack(QString sceneName);
+    static Routine UnloadScene(QString sceneName);
+    /// The scene the mask loaded; empty, with a log line, when there is none.
+    static QString CurrentScene();
+    /// Starts the one routine of a choice, unless one runs.
+    static bool StartChoice(Routine routine);
+
+    static inline RoutineHandle s_choice;
+};

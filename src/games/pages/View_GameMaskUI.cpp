@@ -1,0 +1,121 @@
+#include "View_GameMaskUI.h"
+
+#include "device/host/ThirdPartySdkManager.h"
+#include "device/permission/PermissionSpecification.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/framework/forms/UIComponent.h"
+
+void View_GameMaskUI::OnInit(const OpenRequest& request)
+{
+    Ins = this;
+    UIViewForm::OnInit(request);
+    // Loads are carried out between frames, after which the one asked for is loaded or could not be.
+    connect(&FrameLoop::Instance(), &FrameLoop::betweenFrames, this, [this] { m_loadAskedFor.clear(); });
+}
+
+void View_GameMaskUI::OnOpen(const OpenRequest& request)
+{
+    UIViewForm::OnOpen(request);
+    loadingUI.setActive(false);
+    const auto* const game = std::any_cast<GameInfo>(&request);
+    _courseData = game ? std::optional(*game) : std::nullopt;
+    Cover.setImage(_courseData ? _courseData->Cover : QImage());
+    GameName.setText(_courseData ? _courseData->GameName : QString());
+}
+
+void View_GameMaskUI::OnReveal()
+{
+    UIViewForm::OnReveal();
+    // Without a game there is nothing to ask the camera for.
+    if (!_courseData) {
+        Log::Error("View_GameMaskUI: 沒有遊戲數據，不能加載場景");
+        Back();
+        return;
+    }
+    // Each reveal subscribes afresh; a handler left from the last one would act twice.
+    Unsubscribe();
+    if (!_PermissionSpecification) {
+        Log::Error("View_GameMaskUI: 沒有權限組件");
+        return;
+    }
+    m_permissionConnections = {
+        connect(_PermissionSpecification, &PermissionSpecification::isPermission, this, &View_GameMaskUI::OnPermission),
+        connect(_PermissionSpecification, &PermissionSpecification::isRefused, this, &View_GameMaskUI::OnRefused),
+        connect(_PermissionSpecification, &PermissionSpecification::isGameBack, this, &View_GameMaskUI::OnGameBack),
+    };
+    if (_PermissionSpecification->CheckPermission01())
+        InitScene();
+    else
+        _PermissionSpecification->OpenPermissionTips();
+}
+
+void View_GameMaskUI::OnCover()
+{
+    UIViewForm::OnCover();
+    Unsubscribe();
+}
+
+void View_GameMaskUI::Unsubscribe()
+{
+    for (const QMetaObject::Connection& connection : m_permissionConnections)
+        disconnect(connection);
+    m_permissionConnections.clear();
+}
+
+void View_GameMaskUI::OnPermission(bool granted)
+{
+    if (granted)
+        InitScene();
+    else if (_PermissionSpecification)
+        _PermissionSpecification->OpenPermissionTips();
+}
+
+void View_GameMaskUI::OnRefused(bool refused)
+{
+    if (refused)
+        Back();
+}
+
+void View_GameMaskUI::OnGameBack(bool back)
+{
+    if (back)
+        Back();
+}
+
+void View_GameMaskUI::OnApplicationFocus(bool focused)
+{
+    if (!focused || !Visible() || !_PermissionSpecification || !_courseData)
+        return;
+    const bool granted = _PermissionSpecification->CheckPermission01();
+    if (std::exchange(_PermissionSpecification->isBackAPP, false) && !granted) {
+        Back();
+        return;
+    }
+    // Granted in the system settings meanwhile.
+    if (granted)
+        InitScene();
+}
+
+void View_GameMaskUI::InitScene()
+{
+    if (!_courseData) {
+        Log::Error("View_GameMaskUI: 沒有遊戲數據，不能加載場景");
+        return;
+    }
+    const QString scene = _courseData->GameScene;
+    GameEntry::UI->HorizontalScreen();
+    loadingUI.setActive(true);
+    ThirdPartySdkManager::SetHorizontalBarScreen();
+    VarCurrentGameScene::Set(scene);
+    if (SceneLoadingOrLoaded(scene))
+        return;
+    m_loadAskedFor = scene;
+    SceneManager::Instance().LoadScene(scene, LoadSceneMode::Additive);
+}
+
+bool View_GameMaskUI::SceneLoadingOrLoaded(const QString& scene) const
+{
+    return m_loadAskedFor == scene || SceneManager::Instance().LoadedScenes().contains(scene);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GameInfo.h"
+#include "device/permission/PermissionSpecification.h"
+#include "shell/forms/UIViewForm.h"
+
+/// The landscape picture under a pose game: it asks for the camera and loads the game's scene beside the main one,
+/// and stays open below it until the game goes back.
+class View_GameMaskUI : public UIViewForm {
+    Q_OBJECT
+    QML_ELEMENT
+    UI_FIELD(ObjectState, loadingUI)
+    UI_FIELD(ImageState, Cover)
+    UI_FIELD(TextState, GameName)
+    Q_PROPERTY(PermissionSpecification* permissionSpecification MEMBER _PermissionSpecification)
+
+public:
+    /// The mask initialised last.
+    static inline QPointer<View_GameMaskUI> Ins;
+
+    /// Landscape, the loading picture, and the game's scene beside the loaded ones; once, while it is loaded.
+    void InitScene();
+
+    QPointer<PermissionSpecification> _PermissionSpecification;
+    std::optional<GameInfo> _courseData;
+
+protected:
+    void OnInit(const OpenRequest& request) override;
+    void OnOpen(const OpenRequest& request) override;
+    void OnReveal() override;
+    void OnCover() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    void OnPermission(bool granted);
+    void OnRefused(bool refused);
+    void OnGameBack(bool back);
+    void Unsubscribe();
+    /// Whether the scene is loaded, or its load is asked for and not yet carried out.
+    bool SceneLoadingOrLoaded(const QString& scene) const;
+
+    std::vector<QMetaObject::Connection> m_permissionConnections;
+    QString m_loadAskedFor;
+};
