@@ -1,5 +1,6 @@
 #include "backend/analytics/AnalyticsEvents.h"
 #include "device/permission/PermissionSpecification.h"
+#include "games/input/InputHelper.h"
 #include "games/pages/G01_GamesPage.h"
 #include "games/pages/G02_DetailPage.h"
 #include "games/pages/GamePoseControl.h"
@@ -60,16 +61,11 @@ protected:
         GameEntry::UIStack->OpenTab(Keys::UIView_G01_HomePage);
         Frames();
         games = dynamic_cast<G01_GamesPage*>(GameEntry::UI->GetUIForm(Keys::UIView_G01_HomePage));
-        stoppedInputs = 0;
-        GamePoseControl::StopPoseInput = [this] { ++stoppedInputs; };
-        GamePoseControl::LatestPose = [this] { return pose; };
+        InputHelper::PhotoSSI = nullptr;
     }
 
-    ~GamePages() override
-    {
-        GamePoseControl::StopPoseInput = nullptr;
-        GamePoseControl::LatestPose = nullptr;
-    }
+    /// The stops of the pose input so far.
+    int StoppedInputs() const { return int(log.Lines().count("Stop")); }
 
     template <typename Form>
     static Form* Showing(const QString& key)
@@ -121,8 +117,7 @@ protected:
 
     TestBackend backend;
     QPointer<G01_GamesPage> games;
-    int stoppedInputs = 0;
-    Korvato::PhotoSSIPtr pose;
+    const LogCapture log;
 };
 
 TEST_F(GamePages, EachTileOpensItsGameAndOtherButtonsNothing)
@@ -290,8 +285,8 @@ TEST_F(GamePages, HoldingTheBackPoseEndsTheGameOnTheDetailPage)
     ASSERT_TRUE(mask);
     const QPointer<GamePoseControl> control = PoseControl();
     ASSERT_TRUE(control && control->MatchPoseBack && control->MatchPoseReplay);
-    pose = PoseOf(control->MatchPoseBack);
-    ASSERT_TRUE(pose);
+    InputHelper::PhotoSSI = PoseOf(control->MatchPoseBack);
+    ASSERT_TRUE(InputHelper::PhotoSSI);
 
     Advance(1);
     EXPECT_TRUE(control->skeleton.active()) << "the player is drawn";
@@ -306,7 +301,7 @@ TEST_F(GamePages, HoldingTheBackPoseEndsTheGameOnTheDetailPage)
     EXPECT_FALSE(Landscape());
     EXPECT_FALSE(mask->Visible());
     EXPECT_TRUE(Showing<View_GameDetail>(Keys::View_GameDetail));
-    EXPECT_EQ(stoppedInputs, 1);
+    EXPECT_EQ(StoppedInputs(), 1);
 }
 
 TEST_F(GamePages, ReplayLoadsTheSameSceneAnewAndItsButtonsWorkAgain)
@@ -325,13 +320,13 @@ TEST_F(GamePages, ReplayLoadsTheSameSceneAnewAndItsButtonsWorkAgain)
     EXPECT_TRUE(mask->Visible());
     EXPECT_TRUE(mask->loadingUI.active());
     EXPECT_TRUE(Landscape());
-    EXPECT_EQ(stoppedInputs, 1);
+    EXPECT_EQ(StoppedInputs(), 1);
 
     // The new scene runs: it reads the poses, and its back button leaves.
-    pose = PoseOf(second->MatchPoseReplay);
+    InputHelper::PhotoSSI = PoseOf(second->MatchPoseReplay);
     Frames(2);
     EXPECT_TRUE(second->skeleton.active());
-    pose = nullptr;
+    InputHelper::PhotoSSI = nullptr;
     emit second->backButton.clicked();
     Frames(4);
     EXPECT_EQ(Copies("Mole"), 0);
@@ -350,7 +345,7 @@ TEST_F(GamePages, TheFirstChoiceOfAFrameWinsAndLaterOnesAreIgnored)
     emit control->backButton.clicked();
     control->MatchPoseReplay_OnEndMatchEvent(true);
     emit control->replayButton.clicked();
-    EXPECT_EQ(stoppedInputs, 1);
+    EXPECT_EQ(StoppedInputs(), 1);
     Frames(4);
     EXPECT_EQ(Copies("Mole"), 0);
     Frames(4);

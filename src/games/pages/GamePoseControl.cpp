@@ -4,6 +4,7 @@
 #include "View_GameMaskUI.h"
 #include "backend/analytics/AnalyticsEvents.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "games/input/InputHelper.h"
 #include "motion/matching/MatchPose.h"
 #include "motion/overlays/DrawBonesUI.h"
 #include "platform/engine/Log.h"
@@ -24,7 +25,7 @@ void GamePoseControl::Start()
 void GamePoseControl::Update()
 {
     try {
-        const Korvato::PhotoSSIPtr pose = LatestPose ? LatestPose() : nullptr;
+        const Korvato::PhotoSSIPtr pose = InputHelper::PhotoSSI;
         if (MatchPoseReplay)
             MatchPoseReplay->SetMatchFrame(pose);
         if (MatchPoseBack)
@@ -80,8 +81,7 @@ void GamePoseControl::Back()
     // The first choice wins: a click and a hold of the same moment start one unload.
     if (ChoiceRunning())
         return;
-    if (StopPoseInput)
-        StopPoseInput();
+    InputHelper::StopTrack();
     const QString scene = CurrentScene();
     GameEntry::UI->VerticalScreen();
     ThirdPartySdkManager::SetVerticalBarScreen();
@@ -92,8 +92,7 @@ void GamePoseControl::Replay()
 {
     if (ChoiceRunning())
         return;
-    if (StopPoseInput)
-        StopPoseInput();
+    InputHelper::StopTrack();
     if (StartChoice(UnloadSceneAndReplay(CurrentScene())))
         GameBPM::StartGame();
 }

@@ -25,11 +25,6 @@ class GamePoseControl : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    // Where the games' pose input is reached: the latest pose (none when nobody is seen), and the stop of the input
-    // with its camera. Unset, there is no pose and nothing to stop.
-    static inline std::function<Korvato::PhotoSSIPtr()> LatestPose;
-    static inline std::function<void()> StopPoseInput;
-
     /// Whether a choice's unload is under way; later choices are ignored until it is done.
     static bool ChoiceRunning();
 
