@@ -10,6 +10,7 @@
 #include "app/DeploymentFile.h"
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "demo/sound/SimulatedSoundPlayer.h"
 #include "demo/standin/BackendCommand.h"
 #include "demo/standin/BackendControl.h"
 #include "demo/standin/BackendProcess.h"
@@ -153,6 +154,10 @@ Demo::Demo(const DemoOptions& options)
         return std::make_unique<SimulatedWalletHost>(
             address, [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); });
     });
+
+    // A script cannot listen: it keeps a list of the sounds instead.
+    if (options.scripted)
+        Devices::Install<SoundPlayer, SimulatedSoundPlayer>();
 
     // A desk seldom has a belt: the demo's is always there, at a steady rate.
     Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
