@@ -15,6 +15,7 @@
 #include "demo/standin/BackendControl.h"
 #include "demo/standin/BackendProcess.h"
 #include "gallery/Gallery.h"
+#include "games/SummarySample.h"
 #include "motion/model/DetectRedis.h"
 #include "motion/model/EngineUtils.h"
 #include "platform/devices/Gallery.h"
@@ -144,6 +145,8 @@ Demo::Demo(const DemoOptions& options)
             {.folders = AppFolders::Below(m_dataFolder), .fixedWindow = options.scripted})
 {
     Assets::Instance().Add(GalleryLayouts());
+    Assets::Instance().Add(
+        {{AssetKind::Scene, SummarySample::SceneName, "Korvato/Demo/games/SummarySampleScene.qml"}});
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
     // A script keeps the clips that it saves in its own profile, out of the user's videos.
     if (options.scripted)
