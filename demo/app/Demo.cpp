@@ -145,8 +145,7 @@ Demo::Demo(const DemoOptions& options)
             {.folders = AppFolders::Below(m_dataFolder), .fixedWindow = options.scripted})
 {
     Assets::Instance().Add(GalleryLayouts());
-    Assets::Instance().Add(
-        {{AssetKind::Scene, SummarySample::SceneName, "Korvato/Demo/games/SummarySampleScene.qml"}});
+    Assets::Instance().Add({{AssetKind::Scene, SummarySample::SceneName, "Korvato/Demo/games/SummarySampleScene.qml"}});
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
     // A script keeps the clips that it saves in its own profile, out of the user's videos.
     if (options.scripted)

@@ -38,8 +38,8 @@ void SummarySample::Start()
         player.DateTimeTicks = now - daysAgo * GameTicks::PerDay - qint64(score) * 600'000'000;
         return player;
     };
-    SaveHelper::SaveTorchGamePlayers({run("Lin Xiaoyu", 96, 1), run("Morning runner", 88, 3),
-                                      run("张伟", 71, 6), run("Alexandra Konstantinopoulou", 64, 9)});
+    SaveHelper::SaveTorchGamePlayers({run("Lin Xiaoyu", 96, 1), run("Morning runner", 88, 3), run("张伟", 71, 6),
+                                      run("Alexandra Konstantinopoulou", 64, 9)});
     IconManager::SaveIcon("Lin Xiaoyu", PaintFace(QColor(0xF1C6A5), QColor(0x2B1B17)));
     IconManager::SaveIcon("Morning runner", PaintFace(QColor(0xC68A62), QColor(0x5A3825)));
     IconManager::SaveIcon("张伟", PaintFace(QColor(0xE8B894), QColor(0x111111)));
