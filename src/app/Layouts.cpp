@@ -102,6 +102,6 @@ std::vector<Asset> Layouts()
         {File, AudioManager::SoundsPath + AudioManager::HitMole, "Korvato/Games/kit/sounds/mole-hit.wav"},
         {File, AudioManager::SoundsPath + AudioManager::HitBadMole, "Korvato/Games/kit/sounds/mole-hurt.wav"},
         {File, AudioManager::SoundsPath + AudioManager::GetHeart, "Korvato/Games/kit/sounds/heart.wav"},
-        {Template, "ScorePromptText", "Korvato/Games/kit/ScorePromptText.qml"},
+        {Template, "ScorePromptText", "Korvato/Games/kit/ScorePrompt.qml"},
     };
 }

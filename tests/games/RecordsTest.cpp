@@ -1,3 +1,5 @@
+#include "backend/records/ProfileRecords.h"
+#include "backend/userdata/UserDataConfigComponent.h"
 #include "games/records/IconManager.h"
 #include "games/records/SaveHelper.h"
 #include "games/records/SummaryPanel.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
+#include "shell/images/WebTextureManager.h"
 #include "tests/support/SteppedApp.h"
 
 #include <QDateTime>
@@ -161,6 +164,35 @@ TEST_F(SummaryTest, RowsShowTheStoredIconsOfTheirPlayers)
     EXPECT_EQ(rows[0]->HeadPhotoImg.image().size(), QSize(32, 32));
     EXPECT_EQ(rows[0]->HeadPhotoImg.image().pixelColor(5, 5), QColor(Qt::red));
     EXPECT_TRUE(rows[1]->HeadPhotoImg.image().isNull()) << "Bo has no icon";
+}
+
+TEST_F(SummaryTest, OnlyTheSignedInUsersRowsTakeTheProfilePicture)
+{
+    LoadSceneWith("UserDataConfigComponent {}");
+    view = Assets::Instance().Instantiate(AssetKind::Template, "Summary", SceneManager::Instance().ActiveRoot());
+    panel = GetComponent<SummaryPanel>(view);
+    const QString address = "http://127.0.0.1:9/ann.png";
+    UserInfo user;
+    user.data.userInfo.checkName = "Ann";
+    user.data.userInfo.checkUserHeadOssPath = address;
+    GameEntry::UserData->SetUserinfo(user);
+    QImage profile(8, 8, QImage::Format_RGBA8888);
+    profile.fill(Qt::red);
+    QDir().mkpath(QFileInfo(WebTextureManager::GetLocalFilePathFromURL(address)).path());
+    ASSERT_TRUE(profile.save(WebTextureManager::GetLocalFilePathFromURL(address), "PNG"));
+    QImage stored(32, 32, QImage::Format_RGBA8888);
+    stored.fill(Qt::green);
+    IconManager::SaveIcon("Bo", stored);
+    SaveHelper::SaveTorchGamePlayers({Torch("Ann", 9), Torch("Bo", 5)});
+
+    Show(Torch("Ann", 3));
+    const auto& rows = panel->RankPlayerViews();
+    ASSERT_EQ(Shown(), (QStringList{"Ann 9", "Bo 5", "Ann 3"}));
+    ASSERT_TRUE(StepUntil([&] { return rows[2]->HeadPhotoImg.image().size() == QSize(8, 8); }));
+    EXPECT_EQ(rows[0]->HeadPhotoImg.image().size(), QSize(8, 8));
+    Frames(5);
+    EXPECT_EQ(rows[1]->HeadPhotoImg.image().size(), QSize(32, 32)) << "Bo's row took Ann's picture";
+    EXPECT_EQ(rows[1]->HeadPhotoImg.image().pixelColor(0, 0), QColor(Qt::green));
 }
 
 TEST(GameRecords, AMolesRecordStartsWithThreeHeartsAndReadsBack)
