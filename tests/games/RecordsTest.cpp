@@ -86,11 +86,14 @@ TEST_F(SummaryTest, TheFirstRunMakesTheKeyAndIsTheOnlyRow)
 {
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->RankPlayerViews().size(), 5u);
+    int shown = 0;
+    QObject::connect(panel, &SummaryPanel::runShown, [&] { ++shown; });
     EXPECT_FALSE(Preferences::Instance().HasKey(SaveHelper::Key_TorchGameRecord));
     EXPECT_TRUE(SaveHelper::GetTorchGamePlayers().isEmpty());
 
     Show(Torch("Ann", 12, Y2K + 65 * Minute));
     EXPECT_EQ(panel->scoreText.text(), "12");
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(Shown(), QStringList{"Ann 12"});
     EXPECT_EQ(panel->RankPlayerViews()[0]->DateText.text(), "01.01 01:05");
     const QJsonArray stored = Stored(SaveHelper::Key_TorchGameRecord);
@@ -252,6 +255,7 @@ TEST_F(IconTest, TheFaceSquareLiesRoundTheNoseUnmirroredAndIsCutAtTheEdges)
         {-0.5f, 0.5f, std::nullopt},                // off the picture
         {0.25f, 1.25f, std::nullopt},
     };
+    EXPECT_EQ(IconManager::FaceRect(picture, NormalizedLandmarkList(9)), std::nullopt) << "too few landmarks";
     for (const auto& [x, y, face] : cases)
         EXPECT_EQ(IconManager::FaceRect(picture, Face(x, y)), face) << x << ", " << y;
 }

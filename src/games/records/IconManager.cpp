@@ -92,6 +92,8 @@ const CameraStream* IconManager::PlayingCamera()
 
 std::optional<QRect> IconManager::FaceRect(QSize picture, const NormalizedLandmarkList& landmarks)
 {
+    if (int(landmarks.size()) < PoseLandmarkCount)
+        return std::nullopt;
     const int W = picture.width();
     const int H = picture.height();
     const NormalizedLandmark& nose = landmarks[0];

@@ -39,6 +39,7 @@ void SummaryPanel::OnEnable()
     }
     ScreenCap.setImage(IconManager::LastScreen());
     ShowCounters();
+    emit runShown();
 }
 
 void SummaryPanel::Start()

@@ -12,8 +12,8 @@
 /// during the run, and a count-down. It does its work when it is enabled, once a run.
 ///
 /// A game gives it the run's record with SetRun, at the start of the run; the record may change until the panel
-/// shows. A game with counters of its own subclasses it, declares their texts with UI_FIELD and fills them in
-/// ShowCounters.
+/// shows. A game's own counters are filled when it has shown the run: by a subclass in ShowCounters, or by the game
+/// on runShown.
 class SummaryPanel : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +44,10 @@ public:
 
     const std::vector<RankPlayerViewUI*>& RankPlayerViews() const { return rankPlayerViewUIs; }
     float CountDownRemainderTime() const { return m_remainder; }
+
+signals:
+    /// The leaderboard and the screenshot are showing; the game's counters go in now.
+    void runShown();
 
 protected:
     void Awake() override;
