@@ -4,6 +4,7 @@
 #include "games/records/SaveHelper.h"
 #include "games/records/SummaryPanel.h"
 #include "games/records/TextureExtensions.h"
+#include "games/records/UserNameManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/KeyValueStore.h"
@@ -196,6 +197,35 @@ TEST_F(SummaryTest, OnlyTheSignedInUsersRowsTakeTheProfilePicture)
     Frames(5);
     EXPECT_EQ(rows[1]->HeadPhotoImg.image().size(), QSize(32, 32)) << "Bo's row took Ann's picture";
     EXPECT_EQ(rows[1]->HeadPhotoImg.image().pixelColor(0, 0), QColor(Qt::green));
+}
+
+TEST_F(SummaryTest, ANewRecordAndTheNameFieldTakeTheNicknameOfTheMoment)
+{
+    LoadSceneWith("UserDataConfigComponent {}");
+    UserInfo user;
+    user.data.userInfo.checkName = "Ann";
+    GameEntry::UserData->SetUserinfo(user);
+    const qint64 before = GameTicks::Now();
+    {
+        const LogCapture log;
+        const MoleGamePlayer mole = NewPlayer<MoleGamePlayer>();
+        EXPECT_TRUE(log.Contains("创建玩家 Ann"));
+        EXPECT_EQ(mole.Name, "Ann");
+        EXPECT_EQ(mole.Score, 0);
+        EXPECT_EQ(mole.Hearts, 3);
+        EXPECT_GE(mole.DateTimeTicks, before);
+        EXPECT_LT(mole.DateTimeTicks, before + 60 * 10'000'000);
+    }
+    AddLayout(AssetKind::Template, "NameField",
+              "Item { TextInput { id: field } UserNameManager { inputField: field } }");
+    QQuickItem* const form =
+        Assets::Instance().Instantiate(AssetKind::Template, "NameField", SceneManager::Instance().ActiveRoot());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->childItems().front()->property("text").toString(), "Ann");
+
+    user.data.userInfo.checkName = "Bo";
+    GameEntry::UserData->SetUserinfo(user);
+    EXPECT_EQ(UserNameManager::UserName(), "Bo");
 }
 
 TEST(GameRecords, AMolesRecordStartsWithThreeHeartsAndReadsBack)
