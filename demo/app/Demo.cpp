@@ -10,10 +10,12 @@
 #include "app/DeploymentFile.h"
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "demo/sound/SimulatedSoundPlayer.h"
 #include "demo/standin/BackendCommand.h"
 #include "demo/standin/BackendControl.h"
 #include "demo/standin/BackendProcess.h"
 #include "gallery/Gallery.h"
+#include "games/SummarySample.h"
 #include "motion/model/DetectRedis.h"
 #include "motion/model/EngineUtils.h"
 #include "platform/devices/Gallery.h"
@@ -145,6 +147,7 @@ Demo::Demo(const DemoOptions& options)
             {.folders = AppFolders::Below(m_dataFolder), .fixedWindow = options.scripted})
 {
     Assets::Instance().Add(GalleryLayouts());
+    Assets::Instance().Add({{AssetKind::Scene, SummarySample::SceneName, "Korvato/Demo/games/SummarySampleScene.qml"}});
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
     // A script keeps the clips that it saves in its own profile, out of the user's videos.
     if (options.scripted)
@@ -155,6 +158,10 @@ Demo::Demo(const DemoOptions& options)
         return std::make_unique<SimulatedWalletHost>(
             address, [](const QString& textKey) { GameEntry::UIStack->ShowToastPopWidthLocalText(textKey); });
     });
+
+    // A script cannot listen: it keeps a list of the sounds instead.
+    if (options.scripted)
+        Devices::Install<SoundPlayer, SimulatedSoundPlayer>();
 
     // A desk seldom has a belt: the demo's is always there, at a steady rate.
     Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();

@@ -1,8 +1,10 @@
 // korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER: makes the demo's courses from the small files that describe them.
 // korvato-content --poses FOLDER: draws the poses that the app's hands-free holds wait for (src/training/poses/).
+// korvato-content --sounds FOLDER: synthesises the games' sound effects (src/games/kit/sounds/).
 // The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
 // courses get covers, and the catalogue that the stand-in backend serves is written beside them.
 
+#include "SoundEffects.h"
 #include "VideoWriter.h"
 #include "demo/figure/FigurePainter.h"
 #include "motion/model/CatchEngine.h"
@@ -308,8 +310,13 @@ int main(int argc, char** argv)
             MakeHoldPoses(QDir(arguments[2]).absolutePath() + '/');
             return 0;
         }
+        if (arguments.size() == 3 && arguments[1] == "--sounds") {
+            MakeGameSounds(arguments[2]);
+            return 0;
+        }
         if (arguments.size() != 3)
-            throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, or korvato-content --poses FOLDER");
+            throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, korvato-content --poses FOLDER, or "
+                        "korvato-content --sounds FOLDER");
         const QDir source(arguments[1]);
         const QString folder = QDir(arguments[2]).absolutePath() + '/';
         QDir().mkpath(folder);

@@ -12,6 +12,7 @@
 #include "platform/devices/HostBridge.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/ShareSheet.h"
+#include "platform/devices/SoundPlayer.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/devices/VideoPlayer.h"
 #include "platform/framework/Texts.h"
@@ -41,6 +42,7 @@ void InstallLinuxDevices(const AppFolders& folders)
     Devices::Install<Permissions, LinuxPermissions>();
     Devices::Install<SystemServices, LinuxSystemServices>();
     Devices::Install<ShareSheet, LinuxShareSheet>(toast);
+    Devices::Install<SoundPlayer, LinuxSoundPlayer>();
     Devices::Install<InstallAttribution, LinuxInstallAttribution>();
     Devices::Install<VideoPlayback, MpvVideoPlayback>();
 }

@@ -7,6 +7,7 @@
 #include "account/membership/SubscriptionPages.h"
 #include "account/tools/Tool.h"
 #include "device/bluetooth/Pop_D02_3.h"
+#include "games/kit/AudioManager.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/pools/KorvatoObjectPool.h"
@@ -92,5 +93,19 @@ std::vector<Asset> Layouts()
         {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
         {File, Brennolt::Tool::GetFoodTextureAsset("egg"), "Korvato/Account/tools/food/egg.svg"},
         {File, Brennolt::Tool::GetFoodTextureAsset("ham"), "Korvato/Account/tools/food/ham.svg"},
+        {File, AudioManager::SoundsPath + AudioManager::CountDown321, "Korvato/Games/kit/sounds/countdown-321.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::TimeWarning, "Korvato/Games/kit/sounds/time-warning.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::FireTorch, "Korvato/Games/kit/sounds/torch-light.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::MissTorch, "Korvato/Games/kit/sounds/torch-miss.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::UpLevel, "Korvato/Games/kit/sounds/level-up.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::ClearPoint, "Korvato/Games/kit/sounds/right.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::ClearWrongPoint, "Korvato/Games/kit/sounds/wrong.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::MoleGameStart, "Korvato/Games/kit/sounds/mole-start.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::ShowNormalMole, "Korvato/Games/kit/sounds/mole-pop.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::RedMoleWarning, "Korvato/Games/kit/sounds/mole-warning.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::HitMole, "Korvato/Games/kit/sounds/mole-hit.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::HitBadMole, "Korvato/Games/kit/sounds/mole-hurt.wav"},
+        {File, AudioManager::SoundsPath + AudioManager::GetHeart, "Korvato/Games/kit/sounds/heart.wav"},
+        {Template, "ScorePromptText", "Korvato/Games/kit/ScorePrompt.qml"},
     };
 }

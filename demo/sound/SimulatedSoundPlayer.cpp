@@ -1,0 +1,30 @@
+#include "SimulatedSoundPlayer.h"
+
+namespace {
+
+class RecordingChannel final : public SoundPlayer::Channel {
+public:
+    explicit RecordingChannel(std::shared_ptr<SimulatedSoundPlayer::Log> log)
+        : m_log(std::move(log))
+    {
+    }
+
+    bool Play(const QString& path, bool loop, float volume) override
+    {
+        m_log->played.push_back({path, loop, volume});
+        return true;
+    }
+
+    void SetVolume(float) override {}
+    void Stop() override { ++m_log->stops; }
+
+private:
+    std::shared_ptr<SimulatedSoundPlayer::Log> m_log;
+};
+
+} // namespace
+
+std::unique_ptr<SoundPlayer::Channel> SimulatedSoundPlayer::NewChannel()
+{
+    return std::make_unique<RecordingChannel>(m_log);
+}

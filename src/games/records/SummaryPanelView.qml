@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Games
+import Korvato.Platform
+import Korvato.Ui
+
+// The end of a pointer game, on the 1920 by 1080 stage: the run's score and the game's own counters beside the
+// screenshot of the run, the local leaderboard, and the count-down. A game places it in its scene, sets `title` and
+// puts its counters inside; it stays hidden until the game shows it.
+Item {
+    id: view
+
+    property alias panel: panel
+    property string title
+    default property alias counters: counterRow.data
+
+    anchors.fill: parent
+    visible: false
+
+    SummaryPanel {
+        id: panel
+
+        rankUIs: [row0, row1, row2, row3, row4]
+    }
+
+    // A raised card that lays its children out in a column of its full height.
+    component Panel: Rectangle {
+        default property alias content: column.data
+        property alias spacing: column.spacing
+
+        Layout.fillHeight: true
+        radius: Theme.radiusL
+        color: Theme.surface
+        border.color: Theme.line
+        border.width: Theme.hairline
+
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            anchors.margins: Theme.spaceL
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spaceXL
+        spacing: Theme.spaceL
+
+        Panel {
+            Layout.preferredWidth: 680
+            spacing: Theme.spaceM
+
+            Title {
+                Layout.fillWidth: true
+                text: view.title
+                maximumLineCount: 1
+            }
+
+            Caption {
+                text: Texts.local("Score")
+                color: Theme.textSecondary
+            }
+
+            Text {
+                objectName: "SummaryScore"
+                text: panel.scoreText.text
+                color: Theme.warning
+                font.pixelSize: Theme.fontGiant
+                font.weight: Font.Black
+                Layout.topMargin: -Theme.spaceM
+            }
+
+            RowLayout {
+                id: counterRow
+
+                Layout.fillWidth: true
+                spacing: Theme.spaceL
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+
+            Picture {
+                objectName: "ScreenCap"
+                Layout.fillWidth: true
+                Layout.preferredHeight: width * 9 / 16
+                radius: Theme.radiusM
+                color: Theme.sunken
+                field: panel.ScreenCap
+            }
+        }
+
+        Panel {
+            Layout.fillWidth: true
+            spacing: Theme.spaceXS
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.spaceS
+
+                Title {
+                    Layout.fillWidth: true
+                    text: Texts.local("Leaderboard")
+                    maximumLineCount: 1
+                }
+
+                Rectangle {
+                    Layout.preferredWidth: Theme.iconL
+                    Layout.preferredHeight: Theme.iconL
+                    radius: width / 2
+                    color: Theme.clear
+                    border.color: Theme.accent
+                    border.width: Theme.stroke
+
+                    Headline {
+                        anchors.centerIn: parent
+                        objectName: "SummaryCountDown"
+                        text: panel.countDownText.text
+                        maximumLineCount: 1
+                    }
+                }
+            }
+
+            RankRow { id: row0; place: 1 }
+            RankRow { id: row1; place: 2 }
+            RankRow { id: row2; place: 3 }
+            RankRow { id: row3; place: 4 }
+            RankRow { id: row4; place: 5 }
+
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}
