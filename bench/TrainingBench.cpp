@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "FrameTimes.h"
 #include "SignedInApp.h"
 
 #include "motion/model/DetectRedis.h"
@@ -48,41 +49,22 @@ RunFigures TrainOnce(SignedInApp& app, std::vector<double>& frames)
                + "\nwait View_CourseDetails\nwait CourseLink 20\nsleep 1\ntap StartCourse\n"
                  "wait View_D01\ntap IntoSmart\nwait View_D01_4_1\n");
 
-    QQuickWindow& window = Screen::Instance().Window();
-    FrameLoop& loop = FrameLoop::Instance();
-    QElapsedTimer clock;
-    clock.start();
-    const auto now = [&clock] { return double(clock.nsecsElapsed()) / 1e6; };
-    double stepStarted = -1, stepTime = 0, drawStarted = -1;
-    bool inStep = false;
     const auto training = [] { return dynamic_cast<D03_Form*>(GameEntry::UI->GetUIForm(UIFormAssetNames::View_D03)); };
     RunFigures figures;
     bool completed = false;
-    const QMetaObject::Connection stepEdges = QObject::connect(&loop, &FrameLoop::betweenFrames, [&] {
-        if (!inStep)
-            stepStarted = now();
-        else
-            stepTime += now() - stepStarted;
-        inStep = !inStep;
-        // What the run has scored, read until its form lets go of it.
+    const FrameTimes times([&] { return training() && training()->Visible(); });
+    // What the run has scored, read until its form lets go of it.
+    const QMetaObject::Connection scoring = QObject::connect(&FrameLoop::Instance(), &FrameLoop::betweenFrames, [&] {
         if (const D03_Form* form = training(); form && form->ReplayComp && form->_videoSSI) {
             figures.scored = std::max(figures.scored, form->ReplayComp->ScoredFrames());
             figures.reference = ScorableFrames(*form->_videoSSI, GameEntry::Video->length());
         }
     });
-    const QMetaObject::Connection drawStart =
-        QObject::connect(&window, &QQuickWindow::afterAnimating, [&] { drawStarted = now(); });
-    const QMetaObject::Connection drawEnd = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-        if (drawStarted >= 0 && training() && training()->Visible())
-            frames.push_back(stepTime + now() - drawStarted);
-        stepTime = 0;
-        drawStarted = -1;
-    });
     const int completion = GameEntry::Video->OnPlayCompleteEvent.Add([&completed] { completed = true; });
     const bool started = app.WaitUntil([&] { return training() && training()->Visible(); }, 60);
     const bool finished = started && app.WaitUntil([&] { return completed; }, 120);
-    for (const auto& connection : {stepEdges, drawStart, drawEnd})
-        QObject::disconnect(connection);
+    QObject::disconnect(scoring);
+    frames.insert(frames.end(), times.Frames().begin(), times.Frames().end());
     GameEntry::Video->OnPlayCompleteEvent.Remove(completion);
     if (!finished)
         throw Error(started ? "The training did not reach the end of its video" : "The training did not start");
@@ -90,7 +72,7 @@ RunFigures TrainOnce(SignedInApp& app, std::vector<double>& frames)
     // Back to the course details, from the results or from the training.
     const QString details = UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::View_CourseDetails);
     for (int press = 0; press < 4 && !Showing(details); ++press) {
-        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::keyClick(&Screen::Instance().Window(), Qt::Key_Escape);
         app.WaitUntil([&] { return Showing(details); }, 3);
     }
     app.Back(UIFormAssetNames::View_HomePage);
