@@ -25,14 +25,18 @@ namespace Keys = UIFormAssetNames;
 
 namespace {
 
-/// Opens what QObject keeps to itself: how many handlers a signal has.
+/// Opens what QObject keeps to itself: how many handlers a signal has. A pointer to the protected member, taken
+/// through a class of our own, is called on the sender as it is, without pretending that it is of that class.
 struct SignalPeek : QObject {
-    using QObject::receivers;
+    static int Receivers(const QObject* sender, const char* signal)
+    {
+        return (sender->*(&SignalPeek::receivers))(signal);
+    }
 };
 
 int Handlers(const QObject* sender, const char* signal)
 {
-    return static_cast<const SignalPeek*>(sender)->receivers(signal);
+    return SignalPeek::Receivers(sender, signal);
 }
 
 bool Landscape()
