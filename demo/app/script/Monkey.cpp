@@ -3,6 +3,7 @@
 #include "ItemFinder.h"
 #include "ScriptRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/forms/UIView.h"
 
 #include <QTest>
 
@@ -50,6 +51,22 @@ public:
         const double seconds = Draw(1, 20) / 10.0;
         m_runner.WaitUntil([] { return false; }, seconds);
         return QString("waited %1 s").arg(seconds);
+    }
+
+    /// Notes the pages and pop-ups that are showing.
+    void Look()
+    {
+        for (const QQuickItem* item : ItemFinder::Named()) {
+            if (qobject_cast<const UIView*>(item))
+                m_seen.insert(ItemFinder::NameOf(item));
+        }
+    }
+
+    QString Seen() const
+    {
+        QStringList names(m_seen.begin(), m_seen.end());
+        names.sort();
+        return QString("%1 pages and pop-ups seen: %2").arg(names.size()).arg(names.join(' '));
     }
 
 private:
@@ -135,6 +152,7 @@ private:
 
     ScriptRunner& m_runner;
     std::mt19937 m_random;
+    QSet<QString> m_seen;
 };
 
 } // namespace
@@ -147,16 +165,18 @@ void AddMonkeyCommand(ScriptRunner& runner)
         QString last = "nothing yet";
         for (int step = 1; step <= steps; ++step) {
             if (Engine::Instance().IsQuitting()) {
-                ScriptRunner::Print(QString("monkey: the app quit after %1 steps").arg(step - 1));
+                ScriptRunner::Print(
+                    QString("monkey: the app quit after %1 steps; %2").arg(step - 1).arg(monkey.Seen()));
                 return;
             }
             try {
                 last = monkey.Step();
                 runner.Settle();
+                monkey.Look();
             } catch (const Error& error) {
                 throw Error(QString("at step %1 (%2): %3").arg(step).arg(last, error.what()));
             }
         }
-        ScriptRunner::Print(QString("monkey: %1 steps").arg(steps));
+        ScriptRunner::Print(QString("monkey: %1 steps; %2").arg(steps).arg(monkey.Seen()));
     });
 }
