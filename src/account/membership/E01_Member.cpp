@@ -14,6 +14,7 @@
 #include "shell/events/SharedEvents.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
+#include "shell/images/WebTextureManager.h"
 #include "shell/web/H5UIView.h"
 
 #include <QDateTime>
@@ -101,7 +102,8 @@ void E01_Member::OnPlans(const SelectMemberShowList& reply)
 {
     _memberList = reply;
     m_selected = -1;
-    m_privilegeImage.clear();
+    PrivilegeImage.setActive(false);
+    PrivilegeImage.setImage({});
     emit plansChanged();
     if (!reply.data.isEmpty())
         selectPlan(0);
@@ -150,8 +152,10 @@ void E01_Member::OnSelected(int index)
 
 void E01_Member::LoadPrivilegeImage(const SelectMemberShowListData& plan)
 {
-    // The area shows one picture.
-    m_privilegeImage = plan.images.isEmpty() ? QString() : plan.images.last();
+    // The area shows one picture. It comes through the picture cache, which takes a failed fetch as no picture.
+    const QString url = plan.images.isEmpty() ? QString() : plan.images.last();
+    PrivilegeImage.setActive(!url.isEmpty());
+    BrennoltExtension::SetWebImage(&PrivilegeImage, url);
 }
 
 void E01_Member::GetUserData()

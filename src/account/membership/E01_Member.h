@@ -10,6 +10,8 @@ struct UpdateUserDataEvent;
 class E01_Member : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
+    /// The picture of the chosen plan's privileges.
+    UI_FIELD(ImageState, PrivilegeImage)
     UI_FIELD(ButtonState, autoRenewal)
     UI_FIELD(ButtonState, subManagerBtn)
     UI_FIELD(ButtonState, RestorePurchasesBtn)
@@ -22,7 +24,6 @@ class E01_Member : public UIViewForm {
     /// The plans: {total, price, imageText, downText}.
     Q_PROPERTY(QVariantList plans READ plans NOTIFY plansChanged)
     Q_PROPERTY(int selectedPlan READ selectedPlan NOTIFY plansChanged)
-    Q_PROPERTY(QString privilegeImage READ privilegeImage NOTIFY plansChanged)
     Q_PROPERTY(bool isMember READ isMember NOTIFY plansChanged)
     Q_PROPERTY(QString userIcon READ userIcon NOTIFY plansChanged)
 
@@ -43,7 +44,6 @@ public:
 
     QVariantList plans() const;
     int selectedPlan() const { return m_selected; }
-    QString privilegeImage() const { return m_privilegeImage; }
     bool isMember() const { return m_isMember; }
     QString userIcon() const { return m_userIcon; }
 
@@ -69,7 +69,6 @@ private:
     Routine ShowLoadingAWhile();
 
     int m_selected = -1;
-    QString m_privilegeImage;
     bool m_isMember = false;
     QString m_userIcon;
 };

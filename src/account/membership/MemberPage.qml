@@ -43,11 +43,12 @@ Page {
             }
         }
 
-        Image {
-            Layout.alignment: Qt.AlignHCenter
-            visible: form.privilegeImage !== ""
-            source: form.privilegeImage
-            sourceSize.height: 160
+        Picture {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 160
+            visible: form.PrivilegeImage.active
+            crop: false
+            field: form.PrivilegeImage
         }
 
         Card {
