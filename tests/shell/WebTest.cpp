@@ -91,7 +91,7 @@ protected:
 TEST(WebScripts, CarryTheirArgumentAsALiteral)
 {
     EXPECT_EQ(H5UIView::ScriptCall("getToken", "a'b\\c\n</script>"),
-              R"(getToken('a\'b\\c\u000a\u003c/script\u003e');)");
+              R"(typeof getToken === 'function' && getToken('a\'b\\c\u000a\u003c/script\u003e');)");
     EXPECT_EQ(H5UIView::URLSplit("https://x.example/files/report.2024.xlsx?sign=1"), "report");
     EXPECT_EQ(H5UIView::URLSplit(""), "");
     for (const auto& [url, allowed] : std::vector<std::pair<QString, bool>>{{"https://x.example/a.png", true},

@@ -57,7 +57,9 @@ QString WithLanguage(QString url)
 
 QString H5UIView::ScriptCall(const QString& name, const QString& argument)
 {
-    return MiscUtils::LinkText({name, "('", WebView::ScriptLiteral(argument), "');"});
+    // A page that failed to load, or another one, has no such function: the call is then left out.
+    return MiscUtils::LinkText(
+        {"typeof ", name, " === 'function' && ", name, "('", WebView::ScriptLiteral(argument), "');"});
 }
 
 std::optional<QString> H5UIView::PartnerLogin(const QString& pageTitle, const QUrl& pageUrl)
