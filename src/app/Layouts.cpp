@@ -109,6 +109,6 @@ std::vector<Asset> Layouts()
         {File, AudioManager::SoundsPath + AudioManager::HitBadMole, "Korvato/Games/kit/sounds/mole-hurt.wav"},
         {File, AudioManager::SoundsPath + AudioManager::GetHeart, "Korvato/Games/kit/sounds/heart.wav"},
         {Template, "ScorePromptText", "Korvato/Games/kit/ScorePrompt.qml"},
-        {Template, TorchGame::HandTorch::TemplateName, "Korvato/Games/torch/HandTorch.qml"},
+        {Template, TorchGame::HandTorch::TemplateName, "Korvato/Games/torch/HandTorchMarker.qml"},
     };
 }

@@ -16,13 +16,13 @@ Item {
     Behavior on opacity { NumberAnimation { duration: 160 } }
     Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
 
-    SequentialAnimation on flicker {
+    SequentialAnimation {
         running: flame.burning && flame.visible
         loops: Animation.Infinite
-        NumberAnimation { to: 1.12; duration: 180; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 0.94; duration: 220; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 1.05; duration: 160; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 1; duration: 200; easing.type: Easing.InOutSine }
+        NumberAnimation { target: flame; property: "flicker"; to: 1.12; duration: 180; easing.type: Easing.InOutSine }
+        NumberAnimation { target: flame; property: "flicker"; to: 0.94; duration: 220; easing.type: Easing.InOutSine }
+        NumberAnimation { target: flame; property: "flicker"; to: 1.05; duration: 160; easing.type: Easing.InOutSine }
+        NumberAnimation { target: flame; property: "flicker"; to: 1; duration: 200; easing.type: Easing.InOutSine }
     }
 
     // The light it throws.

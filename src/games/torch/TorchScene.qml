@@ -44,6 +44,8 @@ Item {
         model: 36
 
         Rectangle {
+            id: star
+
             required property int index
 
             x: (index * 397) % 1920
@@ -54,14 +56,14 @@ Item {
             color: Theme.gameStar
             SequentialAnimation on opacity {
                 loops: Animation.Infinite
-                NumberAnimation { to: 0.3; duration: 900 + 97 * (index % 7) }
-                NumberAnimation { to: 1; duration: 900 + 97 * (index % 5) }
+                NumberAnimation { to: 0.3; duration: 900 + 97 * (star.index % 7) }
+                NumberAnimation { to: 1; duration: 900 + 97 * (star.index % 5) }
             }
         }
     }
     Item {
-        x: 880
-        y: 60
+        x: 1560
+        y: 300
         width: 160
         height: 160
 
@@ -115,8 +117,9 @@ Item {
         }
     }
 
-    // The player, small in a corner, to see themself.
+    // The player, small in a corner, to see themself; the summary shows the player's skeleton instead.
     Rectangle {
+        visible: !summaryPanel.visible
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.spaceL
@@ -194,6 +197,7 @@ Item {
         Badge {
             x: Theme.spaceL
             y: Theme.spaceL
+            width: Math.max(280, implicitWidth)
 
             Caption {
                 text: Texts.local("Score")
@@ -341,10 +345,18 @@ Item {
         anchors.fill: parent
         visible: false
 
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.overlay
+        }
+
+        // The summary above, the choice to play again or go back below it.
         SummaryPanelView {
             id: summary
 
             visible: true
+            scale: 0.72
+            transformOrigin: Item.Top
             title: Texts.local("传火炬")
 
             TorchSummary {
@@ -361,18 +373,20 @@ Item {
                     { label: "MAX", field: counters.Leve4ScoreNumberText }
                 ]
 
-                ColumnLayout {
+                RowLayout {
+                    id: counter
+
                     required property var modelData
 
-                    spacing: 0
+                    spacing: Theme.spaceXS
 
                     Caption {
-                        text: parent.modelData.label
+                        text: counter.modelData.label
                         color: Theme.textSecondary
                     }
-                    Headline {
-                        objectName: "TorchesLit" + parent.modelData.label
-                        text: parent.modelData.field.text
+                    Heading {
+                        objectName: "TorchesLit" + counter.modelData.label
+                        text: counter.modelData.field.text
                         maximumLineCount: 1
                     }
                 }
@@ -380,11 +394,11 @@ Item {
         }
 
         GamePoseButtons {
-            anchors.right: parent.right
+            anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.margins: Theme.spaceXL + Theme.spaceL
-            scale: 0.62
-            transformOrigin: Item.BottomRight
+            anchors.bottomMargin: Theme.spaceS
+            scale: Math.min(1, (parent.height * 0.28 - Theme.spaceS) / implicitHeight)
+            transformOrigin: Item.Bottom
         }
     }
 
