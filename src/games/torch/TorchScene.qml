@@ -345,9 +345,10 @@ Item {
         anchors.fill: parent
         visible: false
 
+        // The colour of the summary's own scrim, so that the scaled summary has no edge.
         Rectangle {
             anchors.fill: parent
-            color: Theme.overlay
+            color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 1)
         }
 
         // The summary above, the choice to play again or go back below it.
