@@ -8,6 +8,7 @@
 #include "account/tools/Tool.h"
 #include "device/bluetooth/Pop_D02_3.h"
 #include "games/kit/AudioManager.h"
+#include "games/torch/HandTorch.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/pools/KorvatoObjectPool.h"
@@ -21,6 +22,7 @@ std::vector<Asset> Layouts()
         {Scene, App::StartScene, "Korvato/App/scenes/StartScene.qml"},
         {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
         {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
+        {Scene, "Torch", "Korvato/Games/torch/TorchScene.qml"},
 
         {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
         {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
@@ -107,5 +109,6 @@ std::vector<Asset> Layouts()
         {File, AudioManager::SoundsPath + AudioManager::HitBadMole, "Korvato/Games/kit/sounds/mole-hurt.wav"},
         {File, AudioManager::SoundsPath + AudioManager::GetHeart, "Korvato/Games/kit/sounds/heart.wav"},
         {Template, "ScorePromptText", "Korvato/Games/kit/ScorePrompt.qml"},
+        {Template, TorchGame::HandTorch::TemplateName, "Korvato/Games/torch/HandTorchMarker.qml"},
     };
 }

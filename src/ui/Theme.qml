@@ -38,6 +38,20 @@ QtObject {
     readonly property color heartZone5: "#ED5141"
     readonly property real chartFadeSeconds: 0.6
 
+    // The games' night scene and fire
+    readonly property color gameNightSky: "#141B3D"
+    readonly property color gameNightHorizon: "#4A2F6B"
+    readonly property color gameHillFar: "#2A2450"
+    readonly property color gameHillNear: "#1B1838"
+    readonly property color gameStar: "#FFF6D5"
+    readonly property color gameWood: "#8A5A3B"
+    readonly property color gameWoodDark: "#5B3A26"
+    readonly property color gameIron: "#4B4F5E"
+    readonly property color gameFlame: "#FF7A2F"
+    readonly property color gameFlameCore: "#FFE27A"
+    readonly property color gameGlow: "#55FFA040"
+    readonly property color gameSmoke: "#9AA0AE"
+
     // Type scale
     readonly property int fontCaption: 34
     readonly property int fontBody: 42
