@@ -1,8 +1,10 @@
+#include "demo/app/script/GameHand.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "demo/sound/SimulatedSoundPlayer.h"
 #include "games/input/InputHelper.h"
 #include "games/input/ShowPosePoint.h"
 #include "games/kit/AudioManager.h"
+#include "games/kit/GameWorld.h"
 #include "games/kit/ScorePromptText.h"
 #include "games/reaction/ReactionFlowManager.h"
 #include "games/reaction/ReactionFlowPanels.h"
@@ -369,11 +371,53 @@ TEST_F(ReactionFlowGame, TheDrawEndsWhenPointersCoverEveryPlaceAndShowsNoMoreCir
     EXPECT_EQ(log.Lines().filter("only 2 places").size(), 1);
 }
 
-/// The drawn performer before the demo camera reaches every preset place with a finger, read by the real detector.
-TEST_F(ReactionFlowGame, ThePerformerReachesEveryPresetPlace)
+/// In the demo the performer plays the two-handed board with the hand on the side that it aims at.
+TEST_F(ReactionFlowGame, TheDemoHandReachesEachSideWithItsOwnHand)
+{
+    GameHand hand(Screen::Instance().Window());
+    LoadGame();
+    for (const auto& [x, leftArm] : {std::pair{0.3, true}, {0.7, false}}) {
+        hand.Fix(QPointF(x, 0.3));
+        const std::optional<SimulatedCamera::HandAim> aim = hand.Aim();
+        ASSERT_TRUE(aim);
+        EXPECT_EQ(aim->leftArm, leftArm) << x;
+        EXPECT_TRUE(aim->fingertip);
+    }
+}
+
+/// The drawn performer before the demo camera reaches every preset place with a finger, read by the real detector,
+/// and touches none with the hands hanging.
+TEST_F(ReactionFlowGame, ThePerformerReachesEveryPresetPlaceAndTouchesNoneWithTheArmsDown)
 {
     Performer().present = true;
+    Performer().SetMode({"still"});
     LoadGame();
+    const std::vector<QPointer<QQuickItem>>& places = Game().PresetPoints();
+    // No touch reaches two circles.
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            EXPECT_GT(QLineF(GameWorld::CentreOf(*places[i], *places[i]->parentItem()),
+                             GameWorld::CentreOf(*places[j], *places[j]->parentItem()))
+                          .length(),
+                      2 * CirclePoint::HitRadius)
+                << i << " and " << j;
+        }
+    }
+    const auto touched = [&places] {
+        int count = 0;
+        for (const QVector3D& pointer : InputHelper::GetTouchPositions())
+            count += int(std::ranges::count_if(places, [&pointer](const QPointer<QQuickItem>& place) {
+                return CirclePoint::IsHit(*place, pointer.toPointF());
+            }));
+        return count;
+    };
+    ASSERT_TRUE(StepUntil([] { return InputHelper::GetTouchPositions().size() == 2; }, std::chrono::minutes(1)));
+    for (int frame = 0; frame < 20; ++frame) {
+        QCoreApplication::processEvents();
+        Frames();
+        EXPECT_EQ(touched(), 0) << "frame " << frame;
+    }
+
     Performer().SetMode({"hand"});
     QPointer<QQuickItem> aim;
     Performer().hand = [&aim]() -> std::optional<SimulatedCamera::HandAim> {
@@ -385,8 +429,7 @@ TEST_F(ReactionFlowGame, ThePerformerReachesEveryPresetPlace)
                                                                             InputHelper::FilpX, InputHelper::FlipY),
                                         share.x() < 0.5, true};
     };
-    Advance(0.2f);
-    for (const QPointer<QQuickItem>& place : Game().PresetPoints()) {
+    for (const QPointer<QQuickItem>& place : places) {
         aim = place;
         const bool reached = StepUntil(
             [&place] {

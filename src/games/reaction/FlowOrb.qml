@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Shapes
 import Korvato.Games
@@ -8,6 +10,7 @@ import Korvato.Ui
 Item {
     id: orb
 
+    objectName: "CirclePoint"
     readonly property int number: parseInt(behaviour.orderText) || 1
     readonly property color hue: Theme.flowOrbs[(number - 1) % Theme.flowOrbs.length]
 

@@ -137,6 +137,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
+            // Its cards fill its height, not the page's.
+            Layout.fillHeight: false
             Layout.preferredHeight: choice.implicitHeight * choice.scale
             spacing: Theme.spaceS
 
@@ -144,10 +146,12 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
+                // The moment of the run, whole.
                 Picture {
                     objectName: "ScreenCap"
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    Layout.preferredHeight: width * 9 / 16
+                    Layout.alignment: Qt.AlignVCenter
                     radius: Theme.radiusM
                     color: Theme.sunken
                     field: panel.ScreenCap

@@ -70,12 +70,15 @@ protected:
 class SummaryPanel : public Behaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReactionFlowSummaryPanel)
-    /// The shared summary whose showing of the run fills the texts.
-    Q_PROPERTY(::SummaryPanel* panel MEMBER panel)
+    /// The shared summary, whose showing of the run fills the texts.
+    Q_PROPERTY(QObject* panel READ panelObject WRITE setPanel)
     OBSERVABLE(QStringList, pointHitNumberTexts, setPointHitNumberTexts)
 
 public:
     using Behaviour::Behaviour;
+
+    QObject* panelObject() const { return panel; }
+    void setPanel(QObject* summary) { panel = qobject_cast<::SummaryPanel*>(summary); }
 
     QPointer<::SummaryPanel> panel;
 

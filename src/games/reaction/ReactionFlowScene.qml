@@ -63,8 +63,9 @@ Item {
             x: game.shake
         }
 
-        // The preset places, in the reach of a player who stands in the middle of the picture and off the face and
-        // chest, where the hands are read least well. Every one is more than an orb's width from the next.
+        // The preset places, in the reach of a player who stands in the middle of the picture: off the face and chest,
+        // where the hands are read least well, and above the hands that hang at the hips. Every one is more than an
+        // orb's width from the next.
         Item {
             id: places
 
@@ -85,14 +86,14 @@ Item {
             Place { shareX: 0.43; shareY: 0.10 }
             Place { shareX: 0.57; shareY: 0.10 }
             Place { shareX: 0.70; shareY: 0.10 }
-            Place { shareX: 0.27; shareY: 0.32 }
-            Place { shareX: 0.38; shareY: 0.32 }
-            Place { shareX: 0.62; shareY: 0.32 }
-            Place { shareX: 0.73; shareY: 0.32 }
-            Place { shareX: 0.31; shareY: 0.56 }
-            Place { shareX: 0.42; shareY: 0.56 }
-            Place { shareX: 0.58; shareY: 0.56 }
-            Place { shareX: 0.69; shareY: 0.56 }
+            Place { shareX: 0.26; shareY: 0.30 }
+            Place { shareX: 0.37; shareY: 0.30 }
+            Place { shareX: 0.63; shareY: 0.30 }
+            Place { shareX: 0.74; shareY: 0.30 }
+            Place { shareX: 0.29; shareY: 0.50 }
+            Place { shareX: 0.38; shareY: 0.47 }
+            Place { shareX: 0.62; shareY: 0.47 }
+            Place { shareX: 0.71; shareY: 0.50 }
         }
     }
 
@@ -253,42 +254,44 @@ Item {
                 opacity: 0.6
             }
 
-            Item {
-                id: startRing
-
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -2 * Theme.spaceXL
-                width: 360
-                height: width
-
-                MatchPoseProgress {
-                    id: ringProgress
-                }
-
-                StartRing {
-                    anchors.fill: parent
-                    fill: ringProgress.fill
-                }
-            }
-
-            Text {
-                objectName: "timeDownText"
-                anchors.centerIn: startRing
-                text: game.timeDownText
-                color: Theme.text
-                font.pixelSize: Theme.fontGiant * 1.5
-                font.weight: Font.Black
-            }
-
-            // Clear of the camera picture in the corner.
-            Title {
-                anchors.top: startRing.bottom
-                anchors.topMargin: Theme.spaceL
+            // Above the hands that hang at the hips.
+            ColumnLayout {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 960
-                text: Texts.local("Touch the orbs in order, from 1 up")
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                anchors.verticalCenter: parent.top
+                anchors.verticalCenterOffset: parent.height * 0.31
+                spacing: Theme.spaceM
+
+                Title {
+                    Layout.preferredWidth: 960
+                    text: Texts.local("Touch the orbs in order, from 1 up")
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+
+                Item {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 300
+                    Layout.preferredHeight: 300
+
+                    // Shown for the first three seconds.
+                    StartRing {
+                        anchors.fill: parent
+                        fill: ringProgress.fill
+
+                        MatchPoseProgress {
+                            id: ringProgress
+                        }
+                    }
+
+                    Text {
+                        objectName: "timeDownText"
+                        anchors.centerIn: parent
+                        text: game.timeDownText
+                        color: Theme.text
+                        font.pixelSize: Theme.fontGiant * 1.25
+                        font.weight: Font.Black
+                    }
+                }
             }
         }
     }
