@@ -3,6 +3,7 @@
 #include "ReactionFlowManager.h"
 #include "games/kit/GameWorld.h"
 #include "platform/engine/SceneObjects.h"
+#include "platform/engine/Tween.h"
 
 namespace ReactionFlow {
 
@@ -19,6 +20,15 @@ void CirclePoint::Show(int number, QQuickItem* parent, QPointF position)
     setFill(0);
     rectangle->setVisible(true);
     m_shown = true;
+    StopAllCoroutines();
+    StartCoroutine(PopUp());
+}
+
+Routine CirclePoint::PopUp()
+{
+    Routine popping =
+        Tween<float>(0.4f, 1, PopSeconds, [this](float scale) { setPopScale(scale); }, {QEasingCurve::OutBack});
+    co_await popping;
 }
 
 void CirclePoint::Hit(QPointF screenPoint)

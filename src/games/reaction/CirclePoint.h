@@ -15,10 +15,13 @@ class CirclePoint : public Behaviour {
     QML_ELEMENT
     OBSERVABLE(QString, orderText, setOrderText)
     OBSERVABLE(float, fill, setFill, 0)
+    /// The scale of the orb as it pops up, about 1 once it is up.
+    OBSERVABLE(float, popScale, setPopScale, 1)
 
 public:
     /// In world units: a touch within it takes the circle.
     static constexpr qreal HitRadius = 10;
+    static constexpr float PopSeconds = 0.26f;
 
     using Behaviour::Behaviour;
 
@@ -37,6 +40,8 @@ public:
     bool IsShown() const { return m_shown; }
 
 private:
+    Routine PopUp();
+
     bool m_shown = false;
 };
 

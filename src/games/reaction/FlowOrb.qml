@@ -22,23 +22,9 @@ Item {
         id: behaviour
     }
 
-    // Each orb pops up as it is shown.
-    onVisibleChanged: if (visible) popIn.restart()
-
     Item {
-        id: body
-
         anchors.fill: parent
-
-        NumberAnimation on scale {
-            id: popIn
-
-            running: false
-            from: 0.4
-            to: 1
-            duration: 260
-            easing.type: Easing.OutBack
-        }
+        scale: behaviour.popScale
 
         // The glow about it.
         Shape {

@@ -82,10 +82,10 @@ Item {
                 height: 160
             }
 
-            Place { shareX: 0.30; shareY: 0.10 }
-            Place { shareX: 0.43; shareY: 0.10 }
-            Place { shareX: 0.57; shareY: 0.10 }
-            Place { shareX: 0.70; shareY: 0.10 }
+            Place { shareX: 0.30; shareY: 0.12 }
+            Place { shareX: 0.43; shareY: 0.12 }
+            Place { shareX: 0.57; shareY: 0.12 }
+            Place { shareX: 0.70; shareY: 0.12 }
             Place { shareX: 0.26; shareY: 0.30 }
             Place { shareX: 0.37; shareY: 0.30 }
             Place { shareX: 0.63; shareY: 0.30 }
