@@ -110,5 +110,8 @@ std::vector<Asset> Layouts()
         {File, AudioManager::SoundsPath + AudioManager::GetHeart, "Korvato/Games/kit/sounds/heart.wav"},
         {Template, "ScorePromptText", "Korvato/Games/kit/ScorePrompt.qml"},
         {Template, TorchGame::HandTorch::TemplateName, "Korvato/Games/torch/HandTorchMarker.qml"},
+        {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
+        {Template, "CirclePoint", "Korvato/Games/reaction/FlowOrb.qml"},
+        {Template, "CircleAni", "Korvato/Games/reaction/FlowRing.qml"},
     };
 }

@@ -52,6 +52,13 @@ QtObject {
     readonly property color gameGlow: "#55FFA040"
     readonly property color gameSmoke: "#9AA0AE"
 
+    // The reaction-flow game: a calm evening sky and the hues of its numbered orbs, 1 to 9
+    readonly property color flowSkyTop: "#16204A"
+    readonly property color flowSkyBottom: "#0E4F5E"
+    readonly property color flowGlow: "#8FE3FF"
+    readonly property var flowOrbs: ["#4FA8FF", "#3FD0A0", "#FFB938", "#FF7A59", "#B57BFF", "#FF5FA2", "#34D4E0",
+        "#93D94E", "#FF9F43"]
+
     // Type scale
     readonly property int fontCaption: 34
     readonly property int fontBody: 42

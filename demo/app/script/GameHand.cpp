@@ -33,13 +33,23 @@ std::optional<SimulatedCamera::HandAim> GameHand::Aim() const
         pointer = QPointF(m_fixed->x() * m_window->width(), m_fixed->y() * m_window->height());
     if (!pointer)
         return std::nullopt;
-    // The game's first hand point; a game of feet or the nose is played with the right hand's wrist.
-    const auto hand = std::ranges::find_if(setting->EPosePoints, IsHand);
+    const QPointF landmark = InputHelper::LandmarkForScreenPoint(*pointer, *setting->PoseRectTransform,
+                                                                 InputHelper::FilpX, InputHelper::FlipY);
+    // The game's first hand point; a game of feet or the nose is played with the right hand's wrist. A game of both
+    // hands is played with the hand on the side aimed at: the person's left lies on the picture's right.
+    const auto sideOf = [](int point) { return point % 2 == 1; };
+    auto hand = std::ranges::find_if(setting->EPosePoints, IsHand);
+    if (hand != setting->EPosePoints.end()) {
+        const bool leftSide = landmark.x() >= 0.5;
+        const auto onSide = std::ranges::find_if(setting->EPosePoints,
+                                                 [&](int point) { return IsHand(point) && sideOf(point) == leftSide; });
+        if (onSide != setting->EPosePoints.end())
+            hand = onSide;
+    }
     const int point = hand == setting->EPosePoints.end() ? int(EPosePoint::right_wrist) : *hand;
     return SimulatedCamera::HandAim{
-        .landmark = InputHelper::LandmarkForScreenPoint(*pointer, *setting->PoseRectTransform, InputHelper::FilpX,
-                                                        InputHelper::FlipY),
-        .leftArm = point % 2 == 1,
+        .landmark = landmark,
+        .leftArm = sideOf(point),
         .fingertip = point > int(EPosePoint::right_wrist),
     };
 }

@@ -1,0 +1,233 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Games
+import Korvato.Platform
+import Korvato.Ui
+
+// The end of the reaction-flow game on the landscape stage: the score and the leaderboard above; below, the moment
+// of the run, the choice of playing again or going back by holding a pose, and how often each number was taken in
+// its turn. Hidden until the game shows it.
+Item {
+    id: view
+
+    property alias panel: panel
+
+    anchors.fill: parent
+    visible: false
+
+    SummaryPanel {
+        id: panel
+
+        rankUIs: [row0, row1, row2]
+    }
+
+    ReactionFlowSummaryPanel {
+        id: hits
+
+        panel: panel
+    }
+
+    component Card: Rectangle {
+        default property alias content: column.data
+        property alias spacing: column.spacing
+
+        radius: Theme.radiusL
+        color: Theme.surface
+        border.color: Theme.line
+        border.width: Theme.hairline
+
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            anchors.margins: Theme.spaceM
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spaceL
+        spacing: Theme.spaceS
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spaceS
+
+            Card {
+                Layout.preferredWidth: 700
+                Layout.fillHeight: true
+                spacing: 0
+
+                Title {
+                    Layout.fillWidth: true
+                    text: Texts.local("节奏点")
+                    maximumLineCount: 1
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+
+                Caption {
+                    text: Texts.local("Score")
+                }
+
+                Text {
+                    objectName: "SummaryScore"
+                    Layout.topMargin: -Theme.spaceS
+                    text: panel.scoreText.text
+                    color: Theme.warning
+                    font.pixelSize: Theme.fontGiant * 1.5
+                    font.weight: Font.Black
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: Theme.spaceXS
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Title {
+                        Layout.fillWidth: true
+                        text: Texts.local("Leaderboard")
+                        maximumLineCount: 1
+                    }
+
+                    Rectangle {
+                        Layout.preferredWidth: Theme.iconL
+                        Layout.preferredHeight: Theme.iconL
+                        radius: width / 2
+                        color: Theme.clear
+                        border.color: Theme.accent
+                        border.width: Theme.stroke
+
+                        Headline {
+                            anchors.centerIn: parent
+                            objectName: "SummaryCountDown"
+                            text: panel.countDownText.text
+                            maximumLineCount: 1
+                        }
+                    }
+                }
+
+                RankRow { id: row0; place: 1 }
+                RankRow { id: row1; place: 2 }
+                RankRow { id: row2; place: 3 }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            // Its cards fill its height, not the page's.
+            Layout.fillHeight: false
+            Layout.preferredHeight: choice.implicitHeight * choice.scale
+            spacing: Theme.spaceS
+
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                // The moment of the run, whole.
+                Picture {
+                    objectName: "ScreenCap"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: width * 9 / 16
+                    Layout.alignment: Qt.AlignVCenter
+                    radius: Theme.radiusM
+                    color: Theme.sunken
+                    field: panel.ScreenCap
+                }
+            }
+
+            // The choice is shown smaller, so that the results keep their room.
+            Item {
+                Layout.preferredWidth: choice.implicitWidth * choice.scale
+                Layout.fillHeight: true
+
+                GamePoseButtons {
+                    id: choice
+
+                    anchors.centerIn: parent
+                    width: implicitWidth
+                    height: implicitHeight
+                    scale: 0.66
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: Theme.spaceXS
+
+                Caption {
+                    text: Texts.local("Hits by number")
+                    maximumLineCount: 1
+                }
+
+                GridLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    columns: 3
+                    columnSpacing: Theme.spaceXS
+                    rowSpacing: 0
+
+                    Repeater {
+                        model: hits.pointHitNumberTexts
+
+                        RowLayout {
+                            id: hitCount
+
+                            required property int index
+                            required property string modelData
+
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            spacing: Theme.spaceXS
+
+                            Rectangle {
+                                Layout.preferredWidth: Theme.iconM
+                                Layout.preferredHeight: Theme.iconM
+                                radius: width / 2
+                                color: Theme.flowOrbs[hitCount.index]
+
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: hitCount.index + 1
+                                    color: Theme.text
+                                    font.pixelSize: Theme.fontCaption
+                                    font.weight: Font.Black
+                                }
+                            }
+
+                            Heading {
+                                objectName: "PointHitNumberText"
+                                Layout.fillWidth: true
+                                text: hitCount.modelData
+                                maximumLineCount: 1
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
