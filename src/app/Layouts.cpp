@@ -21,6 +21,7 @@ std::vector<Asset> Layouts()
         {Scene, App::StartScene, "Korvato/App/scenes/StartScene.qml"},
         {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
         {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
+        {Scene, "Mole", "Korvato/Games/mole/MoleScene.qml"},
 
         {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
         {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
@@ -107,5 +108,6 @@ std::vector<Asset> Layouts()
         {File, AudioManager::SoundsPath + AudioManager::HitBadMole, "Korvato/Games/kit/sounds/mole-hurt.wav"},
         {File, AudioManager::SoundsPath + AudioManager::GetHeart, "Korvato/Games/kit/sounds/heart.wav"},
         {Template, "ScorePromptText", "Korvato/Games/kit/ScorePrompt.qml"},
+        {Template, "MoleScorePromptText", "Korvato/Games/mole/MoleScorePrompt.qml"},
     };
 }

@@ -1,5 +1,6 @@
 #include "GameHand.h"
 
+#include "ItemFinder.h"
 #include "ScriptRunner.h"
 #include "games/input/GamePoseSetting.h"
 #include "games/input/InputHelper.h"
@@ -15,7 +16,24 @@ bool IsHand(int point)
     return point >= int(EPosePoint::left_wrist) && point <= int(EPosePoint::right_index);
 }
 
+/// The game's first hand point; a game of feet or the nose is played with the right hand's wrist.
+int PlayingPoint(const GamePoseSetting& setting)
+{
+    const auto hand = std::ranges::find_if(setting.EPosePoints, IsHand);
+    return hand == setting.EPosePoints.end() ? int(EPosePoint::right_wrist) : *hand;
+}
+
 } // namespace
+
+bool GameHand::CanReach(QPointF share)
+{
+    const GamePoseSetting* const setting = GamePoseSetting::Current();
+    const bool leftArm = setting && PlayingPoint(*setting) % 2 == 1;
+    // As measured for the camera mode "hand", on a board that fills the window.
+    const qreal fromX = leftArm ? 0.25 : 0.40;
+    const qreal toX = leftArm ? 0.60 : 0.75;
+    return share.x() >= fromX && share.x() <= toX && share.y() >= 0.05 && share.y() <= 0.60;
+}
 
 GameHand::GameHand(QQuickWindow& window)
     : m_window(&window)
@@ -33,9 +51,7 @@ std::optional<SimulatedCamera::HandAim> GameHand::Aim() const
         pointer = QPointF(m_fixed->x() * m_window->width(), m_fixed->y() * m_window->height());
     if (!pointer)
         return std::nullopt;
-    // The game's first hand point; a game of feet or the nose is played with the right hand's wrist.
-    const auto hand = std::ranges::find_if(setting->EPosePoints, IsHand);
-    const int point = hand == setting->EPosePoints.end() ? int(EPosePoint::right_wrist) : *hand;
+    const int point = PlayingPoint(*setting);
     return SimulatedCamera::HandAim{
         .landmark = InputHelper::LandmarkForScreenPoint(*pointer, *setting->PoseRectTransform, InputHelper::FilpX,
                                                         InputHelper::FlipY),
@@ -55,12 +71,22 @@ bool GameHand::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+SimulatedCamera& DrawnPerformer()
+{
+    auto* const camera = dynamic_cast<SimulatedCamera*>(&Devices::Get<Camera>());
+    if (!camera)
+        throw Error("The webcam is in use: start the demo with --camera to steer the drawn performer");
+    return *camera;
+}
+
+} // namespace
+
 void AddGameHandCommands(ScriptRunner& runner, GameHand& hand)
 {
     runner.Add("hand", [&hand](const ScriptLine& line) {
-        auto* const camera = dynamic_cast<SimulatedCamera*>(&Devices::Get<Camera>());
-        if (!camera)
-            throw Error("The webcam is in use: start the demo with --camera to steer the drawn performer");
+        SimulatedCamera* const camera = &DrawnPerformer();
         if (line.Word(1) == "off") {
             hand.Fix(std::nullopt);
             return;
@@ -70,5 +96,33 @@ void AddGameHandCommands(ScriptRunner& runner, GameHand& hand)
             throw Error("hand takes two shares of the window from 0 to 1, or off");
         hand.Fix(share);
         camera->SetMode({"hand"});
+    });
+    AddReachCommand(runner, hand);
+}
+
+void AddReachCommand(ScriptRunner& runner, GameHand& hand)
+{
+    runner.Add("reach", [&runner, &hand](const ScriptLine& line) {
+        SimulatedCamera& camera = DrawnPerformer();
+        const QString name = line.Word(1);
+        std::optional<QPointF> target;
+        const auto findTarget = [&name, &target] {
+            for (const QQuickItem* item : ItemFinder::Named(name)) {
+                const QQuickWindow* const window = item->window();
+                if (!window || window->width() <= 0 || window->height() <= 0)
+                    continue;
+                const QPointF middle = item->mapToScene(QPointF(item->width(), item->height()) / 2);
+                const QPointF share(middle.x() / window->width(), middle.y() / window->height());
+                if (GameHand::CanReach(share)) {
+                    target = share;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!runner.WaitUntil(findTarget, line.Number(2, ScriptRunner::DefaultPatience)))
+            throw Error(name + " does not show where the performer can reach");
+        hand.Fix(target);
+        camera.SetMode({"hand"});
     });
 }
