@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Shapes
 import Korvato.Games
@@ -13,6 +15,9 @@ Item {
     property string kind: "mole"
     readonly property string state_: obj.state
     readonly property real p: obj.progress
+    readonly property bool bad: kind === "bad"
+    readonly property bool dizzy: state_ === "Hit"
+    readonly property bool laughing: state_ === "Wrong"
     // 0 is down in the pit, 1 fully out.
     readonly property real rise: state_ === "Appearing" ? 1 - Math.pow(1 - p, 3)
         : state_ === "Showing" ? 1
@@ -30,6 +35,7 @@ Item {
 
         width: parent.width
         height: parent.height
+        visible: character.state_ !== "Hidden"
         y: (1 - character.rise) * (character.height + 20)
         opacity: character.state_ === "Get" ? 1 - character.p : 1
         // A struck mole is squashed for a moment; a laughing red one shakes.
@@ -45,19 +51,9 @@ Item {
             }
         ]
 
-        Loader {
-            anchors.fill: parent
-            sourceComponent: character.kind === "heart" ? heartArt : moleArt
-        }
-    }
-
-    Component {
-        id: moleArt
-
         Item {
-            readonly property bool bad: character.kind === "bad"
-            readonly property bool dizzy: character.state_ === "Hit"
-            readonly property bool laughing: character.state_ === "Wrong"
+            anchors.fill: parent
+            visible: character.kind !== "heart"
 
             // Body
             Rectangle {
@@ -66,7 +62,7 @@ Item {
                 width: 200
                 height: 300
                 radius: 100
-                color: parent.bad ? Theme.moleBadFur : Theme.moleFur
+                color: character.bad ? Theme.moleBadFur : Theme.moleFur
                 border.color: Theme.moleInk
                 border.width: 5
             }
@@ -82,7 +78,7 @@ Item {
                     width: 44
                     height: 44
                     radius: 22
-                    color: parent.bad ? Theme.moleBadFur : Theme.moleFur
+                    color: character.bad ? Theme.moleBadFur : Theme.moleFur
                     border.color: Theme.moleInk
                     border.width: 5
                     z: -1
@@ -106,6 +102,7 @@ Item {
                     required property int modelData
 
                     x: 110 - 24 + modelData * 40
+                    id: eye
                     y: 62
                     width: 48
                     height: 48
@@ -118,8 +115,8 @@ Item {
                         border.width: 4
                     }
                     Rectangle {
-                        visible: !parent.parent.dizzy
-                        x: 14 + parent.modelData * -3
+                        visible: !character.dizzy
+                        x: 14 + eye.modelData * -3
                         y: 14
                         width: 22
                         height: 24
@@ -127,7 +124,7 @@ Item {
                         color: Theme.moleInk
                     }
                     Text {
-                        visible: parent.parent.dizzy
+                        visible: character.dizzy
                         anchors.centerIn: parent
                         text: "×"
                         color: Theme.moleInk
@@ -136,14 +133,14 @@ Item {
                     }
                     // Brows of a red mole
                     Rectangle {
-                        visible: parent.parent.bad
+                        visible: character.bad
                         x: 2
                         y: -14
                         width: 46
                         height: 10
                         radius: 5
                         color: Theme.moleInk
-                        rotation: parent.modelData * 20
+                        rotation: eye.modelData * 20
                     }
                 }
             }
@@ -166,15 +163,15 @@ Item {
                 width: 40
                 height: 28
                 radius: 14
-                color: parent.bad ? Theme.moleInk : Theme.accent
+                color: character.bad ? Theme.moleInk : Theme.accent
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 168
-                width: parent.laughing ? 56 : 34
-                height: parent.laughing ? 34 : 22
+                width: character.laughing ? 56 : 34
+                height: character.laughing ? 34 : 22
                 radius: 6
-                color: parent.laughing ? Theme.moleInk : Theme.text
+                color: character.laughing ? Theme.moleInk : Theme.text
                 border.color: Theme.moleInk
                 border.width: 3
             }
@@ -185,7 +182,7 @@ Item {
                 Text {
                     required property int index
 
-                    visible: parent.dizzy
+                    visible: character.dizzy
                     x: 110 - 20 + 90 * Math.cos(character.p * 9 + index * 2.1)
                     y: 10 + 24 * Math.sin(character.p * 9 + index * 2.1)
                     text: "★"
@@ -196,12 +193,11 @@ Item {
                 }
             }
         }
-    }
-
-    Component {
-        id: heartArt
 
         Item {
+            anchors.fill: parent
+            visible: character.kind === "heart"
+
             Shape {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20

@@ -76,7 +76,7 @@ private:
     bool m_showPending = false;
 };
 
-class NormalMole : public HoleObj {
+class NormalMole : public MoleGame::HoleObj {
     Q_OBJECT
     QML_ELEMENT
 
@@ -88,7 +88,7 @@ public:
     void GetHit() { SetTrigger(QStringLiteral("Hit")); }
 };
 
-class BadMole : public HoleObj {
+class BadMole : public MoleGame::HoleObj {
     Q_OBJECT
     QML_ELEMENT
 
@@ -100,7 +100,7 @@ public:
     void ShowWrong() { SetTrigger(QStringLiteral("Wrong")); }
 };
 
-class Heart : public HoleObj {
+class Heart : public MoleGame::HoleObj {
     Q_OBJECT
     QML_NAMED_ELEMENT(MoleHeart)
 
@@ -168,7 +168,7 @@ class MoleGameManager : public PointerGameManager {
     Q_PROPERTY(QQmlListProperty<MoleGame::Hole> holes READ holeList)
     Q_PROPERTY(QQmlComponent* handFXPrefab MEMBER HandFXPrefab)
     /// The summary that files the run.
-    Q_PROPERTY(::SummaryPanel* summaryPanel MEMBER summaryPanel)
+    Q_PROPERTY(SummaryPanel* summaryPanel MEMBER summaryPanel)
 
 public:
     static constexpr int GameTotalTimeSeconds = 120;
@@ -280,8 +280,8 @@ private:
 class StartPanel : public Behaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(MoleStartPanel)
-    Q_PROPERTY(::ProgressButton* player1Btn MEMBER player1Btn)
-    Q_PROPERTY(::ProgressButton* player2Btn MEMBER player2Btn)
+    Q_PROPERTY(ProgressButton* player1Btn MEMBER player1Btn)
+    Q_PROPERTY(ProgressButton* player2Btn MEMBER player2Btn)
 
 public:
     using Behaviour::Behaviour;
@@ -297,7 +297,7 @@ protected:
 class MoleSummaryCounters : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(::SummaryPanel* panel MEMBER panel)
+    Q_PROPERTY(SummaryPanel* panel MEMBER panel)
     OBSERVABLE(QString, HitMoleNumberText, setHitMoleNumberText)
     OBSERVABLE(QString, HitBadMoleNumberText, setHitBadMoleNumberText)
     OBSERVABLE(QString, HitHeartNumberText, setHitHeartNumberText)

@@ -21,7 +21,7 @@ Item {
 
         canvas: markers
         panels: [startPanel, gamePanel, summary]
-        holes: holeViews.holes
+        holes: [h0.hole, h1.hole, h2.hole, h3.hole, h4.hole, h5.hole]
         handFXPrefab: handMarker
         summaryPanel: summary.panel
     }
@@ -48,7 +48,7 @@ Item {
         }
         // The sun
         Rectangle {
-            x: 1640; y: 40; width: 150; height: 150; radius: 75
+            x: 1330; y: 30; width: 150; height: 150; radius: 75
             color: Theme.warning
             border.color: Theme.text
             border.width: 8
@@ -102,8 +102,6 @@ Item {
         // lower one at the hips, clear of the face and chest where the hands are read poorly.
         Item {
             id: holeViews
-
-            readonly property list<MoleHole> holes: [h0.hole, h1.hole, h2.hole, h3.hole, h4.hole, h5.hole]
 
             anchors.fill: parent
 
@@ -289,7 +287,7 @@ Item {
             x: Theme.spaceL
             y: heartFrame.y + heartFrame.height + Theme.spaceS
             width: 390
-            height: 250
+            height: 290
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -302,7 +300,6 @@ Item {
                 objectName: "MoleScore"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: Theme.spaceS
                 text: panel.scoreText
                 color: Theme.warning
                 font.pixelSize: Theme.fontGiant * 0.9
