@@ -427,15 +427,27 @@ Item {
         Counter { value: counters.HitBadMoleNumberText; valueName: "HitBadMoleNumberText"; label: Texts.local("Bad moles hit") }
         Counter { value: counters.HitHeartNumberText; valueName: "HitHeartNumberText"; label: Texts.local("Hearts collected") }
 
-        GamePoseButtons {
-            id: choices
-
+        // Play again or leave, on a card of its own over the foot of the leaderboard
+        Rectangle {
             parent: summary
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: Theme.spaceXL + Theme.spaceL
-            width: 1020
-            height: 420
+            anchors.margins: Theme.spaceXL + Theme.spaceS
+            width: choices.implicitWidth * choices.scale + 2 * Theme.spaceS
+            height: choices.implicitHeight * choices.scale + 2 * Theme.spaceS
+            radius: Theme.radiusL
+            color: Theme.surfaceRaised
+            border.color: Theme.accent
+            border.width: Theme.stroke
+
+            GamePoseButtons {
+                id: choices
+
+                anchors.centerIn: parent
+                width: implicitWidth
+                height: implicitHeight
+                scale: 0.62
+            }
         }
     }
 
