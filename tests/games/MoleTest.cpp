@@ -2,6 +2,7 @@
 #include "games/input/InputHelper.h"
 #include "games/kit/AudioManager.h"
 #include "games/kit/GameWorld.h"
+#include "games/launcher/ProgressButton.h"
 #include "games/mole/MoleGame.h"
 #include "games/records/SaveHelper.h"
 #include "platform/engine/Assets.h"
@@ -353,6 +354,67 @@ TEST_F(Mole, HandMarkersFollowThePointersThatAreThere)
     Point({600, 300});
     Frames();
     EXPECT_EQ(shownMarkers().size(), 2) << "the same two again, none left behind";
+}
+
+/// A dwell button alone on a board, and a pointer that the test moves.
+class Dwell : public SteppedApp {
+protected:
+    Dwell()
+    {
+        Screen::Instance().setReferenceResolution({1920, 1080});
+        AddLayout(AssetKind::Scene, "Dwell", R"(Item {
+            width: 1920; height: 1080
+            Item { id: board; objectName: "Board"; width: 1920; height: 1080 }
+            GamePoseSetting { poseRectTransform: board; ePosePoints: [20] }
+            Item { objectName: "Button"; x: 200; y: 200; width: 400; height: 200; ProgressButton {} }
+        })");
+        SceneManager::Instance().LoadScene("Dwell", LoadSceneMode::Additive);
+        Frames(2);
+        QObject::connect(&Button(), &ProgressButton::OnFullOfProgress, [this] { ++fired; });
+    }
+
+    static ProgressButton& Button() { return *GetComponent<ProgressButton>(FindObject("Button")); }
+    static void PointAt(QPointF screen)
+    {
+        NormalizedLandmarkList list(std::size_t(PoseLandmarkCount), NormalizedLandmark{0.5f, 0.5f, 0.3f, 1, 1});
+        const QPointF at = InputHelper::LandmarkForScreenPoint(screen, *InputHelper::RectTransform, InputHelper::FilpX,
+                                                               InputHelper::FlipY);
+        list[std::size_t(EPosePoint::right_index)] = {float(at.x()), float(at.y()), 0.3f, 1, 1};
+        InputHelper::LandmarkList = list;
+    }
+    static QPointF Inside() { return FindObject("Button")->mapToScene({200, 100}); }
+
+    int fired = 0;
+};
+
+TEST_F(Dwell, APointerRestingOnTheButtonFiresItOnceEveryThreeSeconds)
+{
+    PointAt(Inside());
+    Advance(2.9f);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(Button().progressShown());
+    EXPECT_GT(Button().fillAmount(), 0.9f);
+    Advance(0.2f);
+    EXPECT_EQ(fired, 1);
+    Advance(2.5f);
+    EXPECT_EQ(fired, 1) << "a new fill starts from 0";
+    Advance(0.6f);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(Dwell, LeavingTheButtonEmptiesIt)
+{
+    PointAt(Inside());
+    Advance(2);
+    PointAt(FindObject("Button")->mapToScene({-20, 100}));
+    Frames();
+    EXPECT_FALSE(Button().progressShown());
+    PointAt(Inside());
+    Advance(2);
+    EXPECT_EQ(fired, 0) << "the fill began again";
+    InputHelper::LandmarkList.clear();
+    Advance(2);
+    EXPECT_EQ(fired, 0) << "nobody is seen";
 }
 
 } // namespace

@@ -8,7 +8,7 @@ import Korvato.Motion
 import Korvato.Platform
 import Korvato.Ui
 
-// Whack-a-mole, on the 1920 by 1080 landscape stage: a sunny meadow with six holes within reach of a standing
+// Whack-a-mole, on the 1920 by 1080 landscape stage: a sunny meadow with five holes within reach of a standing
 // player, the score, the hearts and the clock beside them, and the player's camera picture in a corner.
 Item {
     id: scene
@@ -21,7 +21,7 @@ Item {
 
         canvas: markers
         panels: [startPanel, gamePanel, summary]
-        holes: [h0.hole, h1.hole, h2.hole, h3.hole, h4.hole, h5.hole]
+        holes: [h0.hole, h1.hole, h2.hole, h3.hole, h4.hole]
         handFXPrefab: handMarker
         summaryPanel: summary.panel
     }
@@ -98,8 +98,9 @@ Item {
             }
         }
 
-        // Two rows of three, the hit points at these shares of the board: the upper row above the shoulders, the
-        // lower one at the hips, clear of the face and chest where the hands are read poorly.
+        // Three holes above the shoulders and two beside the hips, their hit points at these shares of the board:
+        // clear of the face and chest, where the hands are read poorly, and of the hands at rest, so that standing
+        // still strikes nothing.
         Item {
             id: holeViews
 
@@ -116,9 +117,8 @@ Item {
             PlacedHole { id: h0; shareX: 0.30; shareY: 0.20 }
             PlacedHole { id: h1; shareX: 0.50; shareY: 0.17 }
             PlacedHole { id: h2; shareX: 0.70; shareY: 0.20 }
-            PlacedHole { id: h3; shareX: 0.30; shareY: 0.56 }
-            PlacedHole { id: h4; shareX: 0.50; shareY: 0.58 }
-            PlacedHole { id: h5; shareX: 0.70; shareY: 0.56 }
+            PlacedHole { id: h3; shareX: 0.30; shareY: 0.52 }
+            PlacedHole { id: h4; shareX: 0.70; shareY: 0.52 }
         }
     }
 
