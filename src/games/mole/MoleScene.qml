@@ -155,10 +155,22 @@ Item {
             color: Theme.clear
             border.color: Theme.text
             border.width: 6
+            scale: 0.5 + 0.8 * ping.share
+            opacity: 1 - ping.share
             onVisibleChanged: if (visible) ping.restart()
 
-            NumberAnimation on scale { id: ping; running: false; from: 0.5; to: 1.3; duration: 400 }
-            NumberAnimation on opacity { running: ping.running; from: 1; to: 0; duration: 400 }
+            // A ring that swells and fades as the heart comes back
+            NumberAnimation {
+                id: ping
+
+                property real share: 1
+
+                target: ping
+                property: "share"
+                from: 0
+                to: 1
+                duration: 400
+            }
         }
     }
 
