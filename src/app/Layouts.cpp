@@ -23,6 +23,8 @@ std::vector<Asset> Layouts()
         {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
         {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
         {Scene, "Torch", "Korvato/Games/torch/TorchScene.qml"},
+        {Scene, "Mole", "Korvato/Games/mole/MoleScene.qml"},
+        {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
 
         {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
         {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
@@ -110,8 +112,8 @@ std::vector<Asset> Layouts()
         {File, AudioManager::SoundsPath + AudioManager::GetHeart, "Korvato/Games/kit/sounds/heart.wav"},
         {Template, "ScorePromptText", "Korvato/Games/kit/ScorePrompt.qml"},
         {Template, TorchGame::HandTorch::TemplateName, "Korvato/Games/torch/HandTorchMarker.qml"},
-        {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
         {Template, "CirclePoint", "Korvato/Games/reaction/FlowOrb.qml"},
         {Template, "CircleAni", "Korvato/Games/reaction/FlowRing.qml"},
+        {Template, "MoleScorePromptText", "Korvato/Games/mole/MoleScorePrompt.qml"},
     };
 }

@@ -59,6 +59,20 @@ QtObject {
     readonly property var flowOrbs: ["#4FA8FF", "#3FD0A0", "#FFB938", "#FF7A59", "#B57BFF", "#FF5FA2", "#34D4E0",
         "#93D94E", "#FF9F43"]
 
+    // The whack-a-mole meadow and its characters
+    readonly property color moleSky: "#7FD3FF"
+    readonly property color moleSkyLow: "#D8F3FF"
+    readonly property color moleHill: "#6CC35A"
+    readonly property color moleGrass: "#4FA845"
+    readonly property color moleGrassDark: "#3A8A36"
+    readonly property color moleSoil: "#8A5A3B"
+    readonly property color moleHole: "#2A1A12"
+    readonly property color moleFur: "#A8703F"
+    readonly property color moleSnout: "#F3C9A0"
+    readonly property color moleBadFur: "#D9453A"
+    readonly property color moleHeart: "#FF4F7A"
+    readonly property color moleInk: "#1D1410"
+
     // Type scale
     readonly property int fontCaption: 34
     readonly property int fontBody: 42

@@ -1,5 +1,6 @@
 #include "GameHand.h"
 
+#include "ItemFinder.h"
 #include "ScriptRunner.h"
 #include "games/input/GamePoseSetting.h"
 #include "games/input/InputHelper.h"
@@ -15,7 +16,44 @@ bool IsHand(int point)
     return point >= int(EPosePoint::left_wrist) && point <= int(EPosePoint::right_index);
 }
 
+/// The game's first hand point; a game of feet or the nose is played with the right hand's wrist.
+bool IsLeft(int point)
+{
+    return point % 2 == 1;
+}
+
+/// The game's hand point that plays: in a game of both hands, the one on the side aimed at (the person's left lies on
+/// the picture's right), else the game's first hand point; a game of feet or the nose is played with the right wrist.
+int PlayingPoint(const GamePoseSetting& setting, std::optional<QPointF> landmark = std::nullopt)
+{
+    const std::vector<EPosePoint>& points = setting.EPosePoints;
+    auto hand = std::ranges::find_if(points, IsHand);
+    if (hand != points.end() && landmark) {
+        const bool leftSide = landmark->x() >= 0.5;
+        const auto onSide = std::ranges::find_if(points, [&](int point) { return IsHand(point) && IsLeft(point) == leftSide; });
+        if (onSide != points.end())
+            hand = onSide;
+    }
+    return hand == points.end() ? int(EPosePoint::right_wrist) : *hand;
+}
+
 } // namespace
+
+bool GameHand::CanReach(QPointF share)
+{
+    const GamePoseSetting* const setting = GamePoseSetting::Current();
+    const auto plays = [setting](bool left) {
+        return setting && std::ranges::any_of(setting->EPosePoints, [left](int point) {
+                   return IsHand(point) && IsLeft(point) == left;
+               });
+    };
+    const bool leftArm = plays(true);
+    const bool rightArm = plays(false) || !leftArm;
+    // As measured for the camera mode "hand", on a board that fills the window.
+    const qreal fromX = leftArm ? 0.25 : 0.40;
+    const qreal toX = rightArm ? 0.75 : 0.60;
+    return share.x() >= fromX && share.x() <= toX && share.y() >= 0.05 && share.y() <= 0.60;
+}
 
 GameHand::GameHand(QQuickWindow& window)
     : m_window(&window)
@@ -35,21 +73,10 @@ std::optional<SimulatedCamera::HandAim> GameHand::Aim() const
         return std::nullopt;
     const QPointF landmark = InputHelper::LandmarkForScreenPoint(*pointer, *setting->PoseRectTransform,
                                                                  InputHelper::FilpX, InputHelper::FlipY);
-    // The game's first hand point; a game of feet or the nose is played with the right hand's wrist. A game of both
-    // hands is played with the hand on the side aimed at: the person's left lies on the picture's right.
-    const auto sideOf = [](int point) { return point % 2 == 1; };
-    auto hand = std::ranges::find_if(setting->EPosePoints, IsHand);
-    if (hand != setting->EPosePoints.end()) {
-        const bool leftSide = landmark.x() >= 0.5;
-        const auto onSide = std::ranges::find_if(setting->EPosePoints,
-                                                 [&](int point) { return IsHand(point) && sideOf(point) == leftSide; });
-        if (onSide != setting->EPosePoints.end())
-            hand = onSide;
-    }
-    const int point = hand == setting->EPosePoints.end() ? int(EPosePoint::right_wrist) : *hand;
+    const int point = PlayingPoint(*setting, landmark);
     return SimulatedCamera::HandAim{
         .landmark = landmark,
-        .leftArm = sideOf(point),
+        .leftArm = IsLeft(point),
         .fingertip = point > int(EPosePoint::right_wrist),
     };
 }
@@ -65,12 +92,22 @@ bool GameHand::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+SimulatedCamera& DrawnPerformer()
+{
+    auto* const camera = dynamic_cast<SimulatedCamera*>(&Devices::Get<Camera>());
+    if (!camera)
+        throw Error("The webcam is in use: start the demo with --camera to steer the drawn performer");
+    return *camera;
+}
+
+} // namespace
+
 void AddGameHandCommands(ScriptRunner& runner, GameHand& hand)
 {
     runner.Add("hand", [&hand](const ScriptLine& line) {
-        auto* const camera = dynamic_cast<SimulatedCamera*>(&Devices::Get<Camera>());
-        if (!camera)
-            throw Error("The webcam is in use: start the demo with --camera to steer the drawn performer");
+        SimulatedCamera* const camera = &DrawnPerformer();
         if (line.Word(1) == "off") {
             hand.Fix(std::nullopt);
             return;
@@ -80,5 +117,33 @@ void AddGameHandCommands(ScriptRunner& runner, GameHand& hand)
             throw Error("hand takes two shares of the window from 0 to 1, or off");
         hand.Fix(share);
         camera->SetMode({"hand"});
+    });
+    AddReachCommand(runner, hand);
+}
+
+void AddReachCommand(ScriptRunner& runner, GameHand& hand)
+{
+    runner.Add("reach", [&runner, &hand](const ScriptLine& line) {
+        SimulatedCamera& camera = DrawnPerformer();
+        const QString name = line.Word(1);
+        std::optional<QPointF> target;
+        const auto findTarget = [&name, &target] {
+            for (const QQuickItem* item : ItemFinder::Named(name)) {
+                const QQuickWindow* const window = item->window();
+                if (!window || window->width() <= 0 || window->height() <= 0)
+                    continue;
+                const QPointF middle = item->mapToScene(QPointF(item->width(), item->height()) / 2);
+                const QPointF share(middle.x() / window->width(), middle.y() / window->height());
+                if (GameHand::CanReach(share)) {
+                    target = share;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!runner.WaitUntil(findTarget, line.Number(2, ScriptRunner::DefaultPatience)))
+            throw Error(name + " does not show where the performer can reach");
+        hand.Fix(target);
+        camera.SetMode({"hand"});
     });
 }

@@ -24,6 +24,8 @@ public:
     void Fix(std::optional<QPointF> share) { m_fixed = share; }
     /// Where the performer is to hold its hand now; none: arms down.
     std::optional<SimulatedCamera::HandAim> Aim() const;
+    /// Whether the performer reaches that point of the window (shares from 0 to 1) with the hand that plays.
+    static bool CanReach(QPointF share);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,5 +36,7 @@ private:
     std::optional<QPointF> m_fixed;
 };
 
-/// `hand X Y` and `hand off`; see docs/scripts.md.
+/// `hand X Y`, `hand off` and `reach NAME`; see docs/scripts.md.
 void AddGameHandCommands(ScriptRunner& runner, GameHand& hand);
+/// `reach NAME [SECONDS]`: waits until an item of that name shows where the performer can reach, then aims there.
+void AddReachCommand(ScriptRunner& runner, GameHand& hand);
