@@ -85,9 +85,11 @@ GameFigures PlayOnce(SignedInApp& app, const QString& game)
     figures.frames = times.Frames();
 
     // Back, as the back hold of the summary would.
-    if (QQuickItem* const root = FindObject(game)) {
-        if (auto* const control = GetComponent<GamePoseControl>(root))
+    for (Behaviour* behaviour : AllBehaviours()) {
+        if (auto* const control = dynamic_cast<GamePoseControl*>(behaviour)) {
             control->Back();
+            break;
+        }
     }
     if (!app.WaitUntil([&] { return !SceneManager::Instance().LoadedScenes().contains(game); }, 10))
         throw Error(game + " did not end");
@@ -98,7 +100,7 @@ GameFigures PlayOnce(SignedInApp& app, const QString& game)
 int Run(const QStringList& arguments)
 {
     const QStringList games = arguments.isEmpty() ? QStringList{"Mole", "Torch", "ReactionFlow"} : arguments;
-    SignedInApp app;
+    SignedInApp app({"--catalogue", QCoreApplication::applicationDirPath() + "/content/catalogue.json"});
     app.Script("camera hand\ntap GameToggle\nwait UIView_G01_HomePage\n");
     for (const QString& game : games) {
         const GameFigures figures = PlayOnce(app, game);

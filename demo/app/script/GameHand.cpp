@@ -26,11 +26,12 @@ bool IsLeft(int point)
 /// the picture's right), else the game's first hand point; a game of feet or the nose is played with the right wrist.
 int PlayingPoint(const GamePoseSetting& setting, std::optional<QPointF> landmark = std::nullopt)
 {
-    const std::vector<EPosePoint>& points = setting.EPosePoints;
+    const auto& points = setting.EPosePoints;
     auto hand = std::ranges::find_if(points, IsHand);
     if (hand != points.end() && landmark) {
         const bool leftSide = landmark->x() >= 0.5;
-        const auto onSide = std::ranges::find_if(points, [&](int point) { return IsHand(point) && IsLeft(point) == leftSide; });
+        const auto onSide =
+            std::ranges::find_if(points, [&](int point) { return IsHand(point) && IsLeft(point) == leftSide; });
         if (onSide != points.end())
             hand = onSide;
     }

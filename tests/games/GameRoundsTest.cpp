@@ -1,0 +1,94 @@
+#include "demo/camera/SimulatedCamera.h"
+#include "demo/sound/SimulatedSoundPlayer.h"
+#include "games/input/InputHelper.h"
+#include "games/pages/GamePoseControl.h"
+#include "games/pages/View_GameDetail.h"
+#include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/WebCamScreenController.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObjects.h"
+#include "platform/framework/forms/UIComponent.h"
+#include "shell/forms/UIFormAssetNames.h"
+#include "shell/forms/UIStack.h"
+#include "tests/support/SteppedApp.h"
+#include "tests/support/TestBackend.h"
+
+namespace Keys = UIFormAssetNames;
+
+namespace {
+
+/// A signed-in user on the Game tab, with the drawn performer before the camera.
+class GameRounds : public SteppedApp {
+protected:
+    GameRounds()
+    {
+        Devices::Install<Camera, SimulatedCamera>();
+        Devices::Install<SoundPlayer, SimulatedSoundPlayer>();
+        settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
+        Restart();
+        LoadSceneWith("");
+        SignInTestUser();
+        GameEntry::UIStack->OpenTab(Keys::UIView_G01_HomePage);
+        Frames();
+    }
+
+    static bool Showing(const QString& key)
+    {
+        const UIFormLogic* const form = GameEntry::UI->GetUIForm(key);
+        return form && form->Visible();
+    }
+
+    static bool CameraOn()
+    {
+        const PoseControlComponent* const pose = GameEntry::PoseControl.get();
+        return pose && pose->camScreenController && pose->camScreenController->isPlaying();
+    }
+
+    /// From the game's tile into its scene, a moment of play, and back to the tile by the summary's back choice.
+    void PlayAndLeave(const QString& game)
+    {
+        Click(game);
+        Frames();
+        auto* const detail = dynamic_cast<View_GameDetail*>(GameEntry::UI->GetUIForm(Keys::View_GameDetail));
+        ASSERT_TRUE(detail && detail->Visible());
+        emit detail->startPlay.clicked();
+        ASSERT_TRUE(
+            StepUntil([&] { return SceneManager::Instance().LoadedScenes().contains(game) && InputHelper::IsTracking; },
+                      std::chrono::minutes(1)));
+        Frames(25);
+        // The choice of the summary, which is not showing yet.
+        GamePoseControl* control = nullptr;
+        for (Behaviour* behaviour : AllBehaviours()) {
+            if (auto* const found = dynamic_cast<GamePoseControl*>(behaviour))
+                control = found;
+        }
+        ASSERT_TRUE(control);
+        control->Back();
+        ASSERT_TRUE(StepUntil(
+            [&] { return !SceneManager::Instance().LoadedScenes().contains(game) && Showing(Keys::View_GameDetail); }));
+        PressBack();
+        ASSERT_TRUE(StepUntil([] { return Showing(Keys::UIView_G01_HomePage); }));
+    }
+
+    TestBackend backend;
+};
+
+// Crashes in the release build, in a layout's rearrangement when the mask turns the screen, after two rounds of the
+// mole game or five of the torch game; the sanitizer and debug builds pass. Enabled again once that is mended.
+TEST_F(GameRounds, DISABLED_TwentyRoundsInAndOutOfTheGamesLeaveNoGameAndTheCameraOff)
+{
+    const QStringList games{"Mole", "Torch", "ReactionFlow"};
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        PlayAndLeave(games[round % games.size()]);
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(InputHelper::IsTracking);
+    }
+    Frames(5);
+    EXPECT_EQ(SceneManager::Instance().LoadedScenes(), QStringList{"Test"});
+    EXPECT_FALSE(CameraOn());
+    EXPECT_FALSE(InputHelper::IsTracking);
+}
+
+} // namespace
