@@ -73,8 +73,8 @@ protected:
     TestBackend backend;
 };
 
-// Crashes in the release build, in a layout's rearrangement when the mask turns the screen, after two rounds of the
-// mole game or five of the torch game; the sanitizer and debug builds pass. Enabled again once that is mended.
+// Alone it passes in every build. Run beside other tests in the release build it has still crashed once, in a
+// layout's rearrangement as the mask turns the screen, so it waits until that is mended.
 TEST_F(GameRounds, DISABLED_TwentyRoundsInAndOutOfTheGamesLeaveNoGameAndTheCameraOff)
 {
     const QStringList games{"Mole", "Torch", "ReactionFlow"};
