@@ -130,9 +130,11 @@ TEST_F(Catalogue, ALabelNarrowsTheListASortOrdersItAndClearingAsksForPageOneWith
     const qsizetype before = ListRequests().size();
     Click("ClearSelectTag");
     ASSERT_TRUE(StepUntil([&] { return Shown(list).size() == 6; }));
-    EXPECT_EQ(ListRequests().size(), before + 1);
-    EXPECT_EQ(Field(ListRequests().last(), "courseLabelUuid"), "");
-    EXPECT_EQ(Field(ListRequests().last(), "pageNum"), "1");
+    // The clearing's own request; a short list may go on to ask for the next page at once.
+    ASSERT_GT(ListRequests().size(), before);
+    const QJsonValue cleared = ListRequests()[before];
+    EXPECT_EQ(Field(cleared, "courseLabelUuid"), "");
+    EXPECT_EQ(Field(cleared, "pageNum"), "1");
     EXPECT_EQ(list->ClearTag->_selectNumberText.text(), "1");
     EXPECT_FALSE(list->ClearTag->_ClearBtn.active());
     EXPECT_FALSE(Chip(list, 0, 0)->_toggle.isOn());
