@@ -73,9 +73,7 @@ protected:
     TestBackend backend;
 };
 
-// Alone it passes in every build. Run beside other tests in the release build it has still crashed once, in a
-// layout's rearrangement as the mask turns the screen, so it waits until that is mended.
-TEST_F(GameRounds, DISABLED_TwentyRoundsInAndOutOfTheGamesLeaveNoGameAndTheCameraOff)
+TEST_F(GameRounds, TwentyRoundsInAndOutOfTheGamesLeaveNoGameAndTheCameraOff)
 {
     const QStringList games{"Mole", "Torch", "ReactionFlow"};
     for (int round = 0; round < 20; ++round) {

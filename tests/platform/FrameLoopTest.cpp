@@ -1,10 +1,13 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/SceneObjects.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/events/SharedEvents.h"
 #include "tests/support/Testing.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QScopeGuard>
 
 using namespace std::chrono_literals;
@@ -128,6 +131,29 @@ TEST_F(Frames, ABehaviourFollowsItsItem)
     reply();
     Step();
     EXPECT_EQ(Take(), "disable destroy");
+}
+
+// A layout that is not polished again before a child it holds is deleted would go on arranging the dead child.
+TEST_F(Frames, ADestroyedItemLeavesItsLayoutWhenItIsDeleted)
+{
+    QQmlEngine engine;
+    QQmlComponent layout(&engine);
+    layout.setData("import QtQuick\nimport QtQuick.Layouts\nColumnLayout {\n spacing: 0\n"
+                   " Item { implicitHeight: 30 }\n Item { implicitHeight: 40 }\n}",
+                   QUrl());
+    const std::unique_ptr<QQuickItem> column(qobject_cast<QQuickItem*>(layout.create()));
+    ASSERT_TRUE(column) << layout.errorString().toStdString();
+    column->ensurePolished();
+    const QList<QQuickItem*> rows = column->childItems();
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows[1]->y(), 30);
+
+    Destroy(rows[0]);
+    Step();
+    ASSERT_EQ(column->childItems(), QList{rows[1]});
+    // Without a window nothing polishes the layout, so only a layout that was told at once has closed the gap.
+    EXPECT_EQ(rows[1]->y(), 0);
+    EXPECT_EQ(column->implicitHeight(), 40);
 }
 
 TEST_F(Frames, ARoutineRunsAtOnceToItsFirstWaitAndWaitsExactly)

@@ -45,11 +45,8 @@ void GameDetailBase::DestroyGameLink()
 {
     if (CourseSectionItem* const row = GameLink())
         toggleGroup.Remove(&row->Toggle);
-    if (_gamelink) {
-        // Out of the layout at once, which would otherwise keep arranging it until it is deleted.
-        _gamelink->setParentItem(nullptr);
+    if (_gamelink)
         Destroy(_gamelink);
-    }
     _gamelink = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Behaviour.h"
 
+#include <QQuickItem>
 #include <QScopedValueRollback>
 
 using namespace std::chrono_literals;
@@ -9,6 +10,17 @@ using namespace std::chrono_literals;
 namespace {
 constexpr Duration LongestFrame = Duration(1s) / 3;
 constexpr int DefaultFrameRate = 60;
+
+/// Takes an item out of the layout that holds it and has the layout forget it at once. A layout only rebuilds its
+/// list of items when it is polished, and until then it still arranges a child deleted meanwhile.
+void LeaveLayout(QQuickItem* item)
+{
+    QQuickItem* const layout = item->parentItem();
+    if (!layout || !layout->inherits("QQuickLayout"))
+        return;
+    item->setParentItem(nullptr);
+    layout->ensurePolished();
+}
 } // namespace
 
 FrameLoop::FrameLoop(const Clock& clock)
@@ -125,8 +137,11 @@ void FrameLoop::DeleteAfterFrame(QObject* object)
 void FrameLoop::DeleteDoomed()
 {
     while (!m_doomed.empty()) {
-        for (const QPointer<QObject>& object : std::exchange(m_doomed, {}))
+        for (const QPointer<QObject>& object : std::exchange(m_doomed, {})) {
+            if (auto* const item = qobject_cast<QQuickItem*>(object.data()))
+                LeaveLayout(item);
             delete object.data();
+        }
     }
 }
 
