@@ -2,6 +2,7 @@
 #include "FrameTimes.h"
 #include "SignedInApp.h"
 
+#include "demo/app/script/ItemFinder.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "games/input/GamePoseSetting.h"
 #include "games/input/InputHelper.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr double PlaySeconds = 24;
 constexpr double AimSeconds = 1.5;
-/// Where the pointer counts as arrived, in world units: well inside every game's hit radius.
+/// Where the pointer counts as arrived, in world units: well inside every game's hit radius. Farther off, it has moved
+/// once it has come half of the way; the detector's last few units are a matter of its accuracy, not of lag.
 constexpr qreal ArrivedWithin = 6;
 
 /// Points a standing player reaches with the right hand, in shares of the landscape window.
@@ -52,30 +54,47 @@ GameFigures PlayOnce(SignedInApp& app, const QString& game)
     QPointF aim;
     double pictured = -1; // when the camera first drew the hand at the aim
     bool arrived = true;
+    std::optional<QPointF> drawnAim; // where the hand was last drawn reaching
+    std::optional<QPointF> leftAim;  // where it reached before this jump
     const std::function<std::optional<SimulatedCamera::HandAim>()> steered = camera.hand;
     camera.hand = [&]() -> std::optional<SimulatedCamera::HandAim> {
-        if (pictured < 0 && !arrived)
+        std::optional<SimulatedCamera::HandAim> reach = steered ? steered() : std::nullopt;
+        drawnAim = reach ? std::optional(reach->landmark) : std::nullopt;
+        // The script's command reaches the hand a frame or two after it is given.
+        if (pictured < 0 && !arrived && drawnAim != leftAim)
             pictured = times.Now();
-        return steered ? steered() : std::nullopt;
+        return reach;
     };
-    const QMetaObject::Connection watch = QObject::connect(&FrameLoop::Instance(), &FrameLoop::betweenFrames, [&] {
+    // How far the nearest pointer is from the aim, in world units.
+    const auto offAim = [&aim]() -> std::optional<qreal> {
         const GamePoseSetting* const setting = GamePoseSetting::Current();
-        if (arrived || pictured < 0 || !setting || !setting->PoseRectTransform)
-            return;
+        if (!setting || !setting->PoseRectTransform)
+            return std::nullopt;
         const QQuickItem& board = *setting->PoseRectTransform;
-        const QPointF target(aim.x() * board.window()->width(), aim.y() * board.window()->height());
+        const QPointF target = GameWorld::ScreenToWorld(
+            board, QPointF(aim.x() * board.window()->width(), aim.y() * board.window()->height()));
+        std::optional<qreal> nearest;
         for (const QVector3D& pointer : InputHelper::GetTouchPositions()) {
-            if (GameWorld::Touches(board, pointer.toPointF(), GameWorld::ScreenToWorld(board, target), ArrivedWithin)) {
-                figures.lags.push_back(times.Now() - pictured);
-                arrived = true;
-                return;
-            }
+            const qreal off = QLineF(GameWorld::ScreenToWorld(board, pointer.toPointF()), target).length();
+            nearest = std::min(off, nearest.value_or(off));
+        }
+        return nearest;
+    };
+    qreal moved = ArrivedWithin; // how near the aim counts as moved in this jump
+    const QMetaObject::Connection watch = QObject::connect(&FrameLoop::Instance(), &FrameLoop::betweenFrames, [&] {
+        if (arrived || pictured < 0)
+            return;
+        if (const std::optional<qreal> off = offAim(); off && *off <= moved) {
+            figures.lags.push_back(times.Now() - pictured);
+            arrived = true;
         }
     });
     const double start = times.Now();
     for (std::size_t jump = 0; times.Now() - start < PlaySeconds * 1000; ++jump) {
         aim = Aims[jump % Aims.size()];
         pictured = -1;
+        leftAim = drawnAim;
+        moved = std::max(ArrivedWithin, offAim().value_or(0) / 2);
         arrived = false;
         app.Script(QString("hand %1 %2").arg(aim.x()).arg(aim.y()));
         app.WaitUntil([] { return false; }, AimSeconds);
@@ -91,8 +110,12 @@ GameFigures PlayOnce(SignedInApp& app, const QString& game)
             break;
         }
     }
-    if (!app.WaitUntil([&] { return !SceneManager::Instance().LoadedScenes().contains(game); }, 10))
-        throw Error(game + " did not end");
+    const auto ended = [&game] {
+        return !SceneManager::Instance().LoadedScenes().contains(game) && Showing(UIFormAssetNames::View_GameDetail)
+            && ItemFinder::ViewsAreAtRest();
+    };
+    if (!app.WaitUntil(ended, 10))
+        throw Error(game + " did not end on its detail page");
     app.Back(UIFormAssetNames::UIView_G01_HomePage);
     return figures;
 }

@@ -86,12 +86,14 @@ TEST_F(PoseService, ReadsTheDrawnPerformerFromPixels)
     EXPECT_NEAR(pose->angle[4].Angle, 180, 8);
 }
 
-TEST_F(PoseService, AnswersEachRequestInOrderOneAFrame)
+TEST_F(PoseService, AnswersEachRequestInOrderOneAFrameAtTheStartOfTheNext)
 {
     Open();
     Performer().SetMode({"absent"});
     Service().GetPose(2.f);
     Service().GetPose(2.1f);
+    Frames();
+    EXPECT_TRUE(stamps.isEmpty()) << "the detector works while the next frame is drawn";
     Frames();
     EXPECT_EQ(stamps, QStringList{"00:00:02:000"});
     Frames();

@@ -4,6 +4,8 @@
 #include "motion/model/EngineUtils.h"
 #include "platform/devices/Permissions.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/GameEntry.h"
@@ -11,6 +13,7 @@
 
 void PoseSceneDirector::Start()
 {
+    connect(&FrameLoop::Instance(), &FrameLoop::inputStep, this, &PoseSceneDirector::DeliverPose);
     webCamScreen = FindObject("WebCamScreen");
     if (QQuickItem* const resources = FindObject("ResourceManager"); resources && !GetComponent<AssetLoader>(resources))
         AddComponent<AssetBundleLoader>(resources);
@@ -77,6 +80,7 @@ void PoseSceneDirector::StopGraph()
 {
     graphRunner.Stop();
     graphRunner = {};
+    m_working = nullptr;
     if (graphContainer) {
         Destroy(graphContainer);
         graphContainer = nullptr;
@@ -123,11 +127,26 @@ Routine PoseSceneDirector::RunGraph()
         co_await Until(filled);
 
         graph->PushInput(*request->textureFrame).ThrowIfFailed();
-        PoseTrackingValuePtr value = graph->FetchNextPoseTrackingValue();
-        Korvato::KeyPoints keyPoints = Korvato::EngineUtils::CvtNativePointToMarkPoints(
-            value.get(), PoseControlComponent::KeyPointFlipX, PoseControlComponent::KeyPointFlipY);
-        GameEntry::Event->FireNow(OnCatchPoseEvent::Create(std::move(keyPoints), stamp, std::move(value)));
+        m_working = graph;
+        m_workingStamp = stamp;
     }
+}
+
+void PoseSceneDirector::DeliverPose()
+{
+    PoseTrackingGraph* const graph = std::exchange(m_working, nullptr);
+    if (!graph)
+        return;
+    // Done by now, as a rule: it had the time that Qt took to draw.
+    if (const Status status = DemoGraph::WaitForDetector(); !status.ok()) {
+        Log::Error(status.error);
+        StopGraph();
+        return;
+    }
+    PoseTrackingValuePtr value = graph->FetchNextPoseTrackingValue();
+    Korvato::KeyPoints keyPoints = Korvato::EngineUtils::CvtNativePointToMarkPoints(
+        value.get(), PoseControlComponent::KeyPointFlipX, PoseControlComponent::KeyPointFlipY);
+    GameEntry::Event->FireNow(OnCatchPoseEvent::Create(std::move(keyPoints), m_workingStamp, std::move(value)));
 }
 
 void WebCamDeviceSelectorController::Start()

@@ -10,6 +10,9 @@
 
 /// Owns a scene's camera, pose graph and queue of pose requests, and turns at most one request a frame into one pose
 /// event. On the object "SceneDirector", which stays inactive until the camera is first wanted.
+///
+/// A request takes the camera's picture at the end of a frame. The detector works on it on a thread of its own while
+/// Qt draws, and its answer goes out at the start of the next frame, before any behaviour's update.
 class PoseSceneDirector : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +45,8 @@ protected:
 
 private:
     Routine RunGraph();
+    /// Sends the detector's answer to the picture taken in the last frame, if one was.
+    void DeliverPose();
     WebCamScreenController* Controller() const;
 
     std::recursive_mutex graphLock;
@@ -51,6 +56,9 @@ private:
     QPointer<QQmlComponent> m_graphTemplate;
     QPointer<QQuickItem> graphContainer;
     RoutineHandle graphRunner;
+    /// The graph working on a picture, and the stamp of its request.
+    QPointer<PoseTrackingGraph> m_working;
+    QString m_workingStamp;
 };
 
 /// Beside the director: at the first opening, gets the camera permission and hands the front camera to the director.

@@ -1,6 +1,7 @@
 #include "PoseTrackingGraph.h"
 
 #include "WebCamScreenController.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObjects.h"
 
 #include <QFile>
@@ -15,8 +16,20 @@ void DemoGraph::Awake()
     resourceManager = FindObject("ResourceManager");
 }
 
+namespace {
+
+/// Waits for the detector where its outcome has nobody to go to but the log.
+void SettleDetector()
+{
+    if (const Status status = DemoGraph::WaitForDetector(); !status.ok())
+        Log::Error(status.error);
+}
+
+} // namespace
+
 void DemoGraph::OnDestroy()
 {
+    SettleDetector();
     if (OwnsGraph()) {
         Stop();
         graph.reset();
@@ -30,6 +43,7 @@ void DemoGraph::Initialize()
     const QByteArray config = GetConfig();
     if (config.isEmpty())
         return;
+    SettleDetector();
     graph = std::make_unique<DetectorGraph>(config);
     m_made = ++graphsMade;
     stopwatch.invalidate();
@@ -57,19 +71,30 @@ DetectorGraph::Timestamp DemoGraph::GetCurrentTimestamp() const
 
 Status DemoGraph::PushInput(TextureFrame& textureFrame)
 {
+    SettleDetector();
     currentTimestamp = GetCurrentTimestamp();
     if (!OwnsGraph()) {
         textureFrame.Release();
         return {"The detector's graph was not made, or another has taken its place"};
     }
-    // The detector has finished with the picture when it returns, so the frame's bytes are not copied.
-    const Status status = graph->AddPacketToInputStream(inputStream, textureFrame.texture, currentTimestamp);
+    // The picture is shared with the detector, not copied. Should the pool fill the frame again before the detector
+    // is done, the frame gets bytes of its own then.
+    working = std::async(std::launch::async,
+                         [detector = graph.get(), picture = textureFrame.texture, time = currentTimestamp] {
+                             return detector->AddPacketToInputStream(inputStream, picture, time);
+                         });
     textureFrame.Release();
-    return status;
+    return {};
+}
+
+Status DemoGraph::WaitForDetector()
+{
+    return working.valid() ? working.get() : Status{};
 }
 
 void DemoGraph::Stop()
 {
+    SettleDetector();
     if (OwnsGraph())
         graph->CloseAllPacketSources();
 }
@@ -112,12 +137,14 @@ void PoseTrackingGraph::PrepareDependentAssets()
 
 bool PoseTrackingGraph::FetchNextPoseLandmarksPresence()
 {
+    SettleDetector();
     return poseLandmarksPresenceStreamPoller && OwnsGraph()
         && FetchNext(*poseLandmarksPresenceStreamPoller, poseLandmarksPresenceStream, false);
 }
 
 NormalizedLandmarkList PoseTrackingGraph::FetchNextPoseLandmarks()
 {
+    SettleDetector();
     return poseLandmarksStreamPoller && OwnsGraph()
              ? FetchNext(*poseLandmarksStreamPoller, poseLandmarksStream, NormalizedLandmarkList())
              : NormalizedLandmarkList();
@@ -125,12 +152,14 @@ NormalizedLandmarkList PoseTrackingGraph::FetchNextPoseLandmarks()
 
 bool PoseTrackingGraph::FetchNextPoseDetectionPresence()
 {
+    SettleDetector();
     return poseDetectionPresenceStreamPoller && OwnsGraph()
         && FetchNext(*poseDetectionPresenceStreamPoller, poseDetectionPresenceStream, false);
 }
 
 Detection PoseTrackingGraph::FetchNextPoseDetection()
 {
+    SettleDetector();
     return poseDetectionStreamPoller && OwnsGraph()
              ? FetchNext(*poseDetectionStreamPoller, poseDetectionStream, Detection())
              : Detection();
@@ -138,6 +167,7 @@ Detection PoseTrackingGraph::FetchNextPoseDetection()
 
 PoseTrackingValuePtr PoseTrackingGraph::FetchNextPoseTrackingValue()
 {
+    SettleDetector();
     // The pollers belong to the graph that this object made.
     if (!poseLandmarksPresenceStreamPoller || !OwnsGraph())
         return std::make_shared<PoseTrackingValue>();

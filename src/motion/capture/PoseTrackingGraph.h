@@ -9,6 +9,8 @@ class WebCamScreenController;
 
 #include <QElapsedTimer>
 
+#include <future>
+
 /// The whole answer to one pushed frame, every stream read, so that the next frame's answer is its own.
 PoseTrackingValuePtr ReadPoseTrackingValue(OutputStreamPoller& landmarksPresence, OutputStreamPoller& landmarks,
                                            OutputStreamPoller& detectionPresence, OutputStreamPoller& detection);
@@ -68,7 +70,10 @@ public:
     virtual void Initialize();
     virtual Status StartRun() = 0;
     Status StartRun(const QImage& texture);
+    /// Hands the frame's picture to the detector, which works on a thread of its own, and the frame back to its pool.
     virtual Status PushInput(TextureFrame& textureFrame);
+    /// Waits for the detector to finish the picture pushed last; how that went. The answers are read after it.
+    static Status WaitForDetector();
     virtual void Stop();
     virtual void PrepareDependentAssets() {}
 
@@ -113,6 +118,8 @@ protected:
     static inline quint64 graphsMade = 0;
     quint64 m_made = 0;
     static inline DetectorGraph::Timestamp currentTimestamp = DetectorGraph::UnsetTimestamp;
+    /// The picture the detector works on, if any. Nothing else touches the graph until it is done.
+    static inline std::future<Status> working;
     QPointer<QQuickItem> resourceManager;
     QElapsedTimer stopwatch;
 };

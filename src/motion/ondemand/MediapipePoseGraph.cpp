@@ -120,6 +120,7 @@ PoseTrackingValuePtr MediapipePoseGraph::GetPoseValue(TextureFrame& nextFrame)
         return nullptr;
     }
     graph->PushInput(nextFrame).ThrowIfFailed();
+    DemoGraph::WaitForDetector().ThrowIfFailed();
     return graph->FetchNextPoseTrackingValue();
 }
 
