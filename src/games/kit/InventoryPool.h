@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <type_traits>
+
 class QQmlComponent;
 
 /// Items made ahead from one template, handed out while they are free and free again once they are deactivated.
@@ -42,54 +44,47 @@ protected:
     QPointer<QQmlComponent> baseObject;
 };
 
-/// A pool of components T, one on each item. An item is free when it is itself inactive.
+/// A pool of components T, one on each item, or of plain scene objects without T. An item with a component is free
+/// when it is itself inactive; a plain object, when it is not active in the scene.
 template <typename T = void>
 class InventoryPool final : public InventoryPoolBase {
 public:
-    InventoryPool(QQmlComponent* baseObject, int startSize, QQuickItem* sceneRoot = nullptr)
+    /// From a template, or from the name of one.
+    template <typename Template>
+    InventoryPool(Template baseObject, int startSize, QQuickItem* sceneRoot = nullptr)
         : InventoryPoolBase(baseObject, sceneRoot)
     {
         Fill(startSize);
     }
 
-    InventoryPool(const QString& templateName, int startSize, QQuickItem* sceneRoot = nullptr)
-        : InventoryPoolBase(templateName, sceneRoot)
+    /// The first free item (its component), activated; when none is free, a new one, or none without
+    /// createWhenNoneLeft.
+    auto* Get(bool createWhenNoneLeft = true)
     {
-        Fill(startSize);
+        if constexpr (std::is_void_v<T>)
+            return GetItem(createWhenNoneLeft);
+        else
+            return Component(GetItem(createWhenNoneLeft));
     }
-
-    /// The first free item's component, activated; when none is free, a new one, or none without createWhenNoneLeft.
-    T* Get(bool createWhenNoneLeft = true) { return Component(GetItem(createWhenNoneLeft)); }
-    void Destroy(T* component) { InventoryPoolBase::Destroy(component ? component->item() : nullptr); }
-    static T* Component(const QQuickItem* item) { return item ? GetComponent<T>(item) : nullptr; }
+    using InventoryPoolBase::Destroy;
+    void Destroy(T* component) requires(!std::is_void_v<T>)
+    {
+        InventoryPoolBase::Destroy(component ? component->item() : nullptr);
+    }
+    static T* Component(const QQuickItem* item) requires(!std::is_void_v<T>)
+    {
+        return item ? GetComponent<T>(item) : nullptr;
+    }
 
 private:
     bool IsFree(const QQuickItem* item) const override
     {
-        // Qt tells only whether an item is shown with its parents: one under a hidden parent counts as in use.
-        const QQuickItem* parent = item->parentItem();
-        return !item->isVisible() && (!parent || parent->isVisible());
+        if constexpr (std::is_void_v<T>) {
+            return !item->isVisible();
+        } else {
+            // Qt tells only whether an item is shown with its parents: one under a hidden parent counts as in use.
+            const QQuickItem* parent = item->parentItem();
+            return !item->isVisible() && (!parent || parent->isVisible());
+        }
     }
-};
-
-/// A pool of plain scene objects. An item is free when it is not active in the scene.
-template <>
-class InventoryPool<void> final : public InventoryPoolBase {
-public:
-    InventoryPool(QQmlComponent* baseObject, int startSize, QQuickItem* sceneRoot = nullptr)
-        : InventoryPoolBase(baseObject, sceneRoot)
-    {
-        Fill(startSize);
-    }
-
-    InventoryPool(const QString& templateName, int startSize, QQuickItem* sceneRoot = nullptr)
-        : InventoryPoolBase(templateName, sceneRoot)
-    {
-        Fill(startSize);
-    }
-
-    QQuickItem* Get(bool createWhenNoneLeft = true) { return GetItem(createWhenNoneLeft); }
-
-private:
-    bool IsFree(const QQuickItem* item) const override { return !item->isVisible(); }
 };

@@ -151,7 +151,7 @@ void G01_GamesPage::TestCreate()
 void G01_GamesPage::MakeCard(const CourseToShowInfo& record, bool clickable)
 {
     if (!courseToShowItem || !cardParent) {
-        Log::Error("G01_GamesPage: 沒有卡片模板或父物體");
+        Log::Error("G01_GamesPage: no card template or no parent for the cards");
         return;
     }
     QQuickItem* const card = Assets::Instantiate(courseToShowItem, cardParent);

@@ -37,7 +37,7 @@ void G02_DetailPage::StartPlay()
 {
     // Until the wall game's host form exists, the page stays as it is, upright.
     if (!GameEntry::UI->CanOpenUIForm(UIFormAssetNames::View_WallComingUI)) {
-        Log::Warning("沒有牆壁遊戲的界面: " + UIFormAssetNames::View_WallComingUI);
+        Log::Warning("The rhythm-wall game has no page yet: " + UIFormAssetNames::View_WallComingUI);
         return;
     }
     GameEntry::UI->HorizontalScreen();

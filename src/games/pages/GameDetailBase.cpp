@@ -25,7 +25,7 @@ int GameDetailBase::SetGameLink(const QString& duration)
 {
     DestroyGameLink();
     if (!gameLink || !gameLinkInsParent) {
-        Log::Error(Name() + ": 沒有關卡模板");
+        Log::Error(Name() + ": no template for the level row");
         return GameBarSeconds(duration);
     }
     _gamelink = Assets::Instantiate(gameLink, gameLinkInsParent);

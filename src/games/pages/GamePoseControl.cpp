@@ -70,7 +70,7 @@ QString GamePoseControl::CurrentScene()
 {
     const QString* const scene = VarCurrentGameScene::Get();
     if (!scene || scene->isEmpty()) {
-        Log::Error("GamePoseControl: 沒有當前遊戲場景");
+        Log::Error("GamePoseControl: no game scene is loaded");
         return {};
     }
     return *scene;
@@ -113,23 +113,22 @@ Routine GamePoseControl::UnloadScene(QString sceneName)
     co_await Until(unloaded);
 }
 
-Routine GamePoseControl::UnloadSceneAndBack(QString sceneName)
+Routine GamePoseControl::UnloadSceneThen(QString sceneName, void (*then)(View_GameMaskUI& mask))
 {
     co_await UnloadScene(sceneName);
-    // The window stack closes no form while a game scene is loaded.
     co_await NextFrame();
     if (View_GameMaskUI* const mask = View_GameMaskUI::Ins)
-        mask->Back();
+        then(*mask);
     else
-        Log::Warning("GamePoseControl: 沒有遊戲遮罩界面");
+        Log::Warning("GamePoseControl: no game mask to go on from");
+}
+
+Routine GamePoseControl::UnloadSceneAndBack(QString sceneName)
+{
+    return UnloadSceneThen(std::move(sceneName), [](View_GameMaskUI& mask) { mask.Back(); });
 }
 
 Routine GamePoseControl::UnloadSceneAndReplay(QString sceneName)
 {
-    co_await UnloadScene(sceneName);
-    co_await NextFrame();
-    if (View_GameMaskUI* const mask = View_GameMaskUI::Ins)
-        mask->InitScene();
-    else
-        Log::Warning("GamePoseControl: 沒有遊戲遮罩界面");
+    return UnloadSceneThen(std::move(sceneName), [](View_GameMaskUI& mask) { mask.InitScene(); });
 }

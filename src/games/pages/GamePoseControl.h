@@ -11,6 +11,8 @@
 /// The end of a pose game: play again or go back, by holding a pose or by touch. It offers each frame's pose to both
 /// holds and draws it; the first choice made unloads the game's scene, on the persistent routine host, since the
 /// scene and this component go with the unload.
+class View_GameMaskUI;
+
 class GamePoseControl : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +49,8 @@ private:
     static Routine UnloadSceneAndReplay(QString sceneName);
     static Routine UnloadSceneAndBack(QString sceneName);
     static Routine UnloadScene(QString sceneName);
+    /// Once the scene is gone, the mask goes on: the window stack closes no form while a game scene is loaded.
+    static Routine UnloadSceneThen(QString sceneName, void (*then)(View_GameMaskUI& mask));
     /// The scene the mask loaded; empty, with a log line, when there is none.
     static QString CurrentScene();
     /// Starts the one routine of a choice, unless one runs.

@@ -30,14 +30,14 @@ void View_GameMaskUI::OnReveal()
     UIViewForm::OnReveal();
     // Without a game there is nothing to ask the camera for.
     if (!_courseData) {
-        Log::Error("View_GameMaskUI: 沒有遊戲數據，不能加載場景");
+        Log::Error("View_GameMaskUI: no game was given, so no scene is loaded");
         Back();
         return;
     }
     // Each reveal subscribes afresh; a handler left from the last one would act twice.
     Unsubscribe();
     if (!_PermissionSpecification) {
-        Log::Error("View_GameMaskUI: 沒有權限組件");
+        Log::Error("View_GameMaskUI: no permission component");
         return;
     }
     m_permissionConnections = {
@@ -101,7 +101,7 @@ void View_GameMaskUI::OnApplicationFocus(bool focused)
 void View_GameMaskUI::InitScene()
 {
     if (!_courseData) {
-        Log::Error("View_GameMaskUI: 沒有遊戲數據，不能加載場景");
+        Log::Error("View_GameMaskUI: no game was given, so no scene is loaded");
         return;
     }
     const QString scene = _courseData->GameScene;
