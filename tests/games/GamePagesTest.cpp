@@ -267,19 +267,37 @@ TEST_F(GamePages, APermissionGivenInTheSettingsMeanwhileIsNoticedOnReturn)
     EXPECT_EQ(Copies("Mole"), 1);
     EXPECT_TRUE(mask->loadingUI.active());
     EXPECT_TRUE(Landscape());
+    EXPECT_FALSE(Popup("PermissionSpecification")) << "no tips stand over the game";
 }
 
-TEST_F(GamePages, ReturningFromTheSettingsWithoutThePermissionLeavesTheMask)
+TEST_F(GamePages, TheWayToTheSettingsClosesTheMaskAndTheNextMaskWaitsForThePermission)
 {
     Permission().withheld << Permissions::Camera;
+    Permission().answer = PermissionAnswer::DeniedForGood;
     View_GameMaskUI* const mask = OpenMoleMask();
-    ASSERT_TRUE(mask && mask->_PermissionSpecification);
-    mask->_PermissionSpecification->isBackAPP = true;
-    FrameLoop::Instance().NotifyFocus(true);
+    ASSERT_TRUE(mask && mask->Visible());
+    const auto press = [this](const QString& popup, int button) {
+        ASSERT_TRUE(Popup(popup)) << qPrintable(popup);
+        emit Popup(popup)->button(button)->clicked();
+        Advance(0.3f);
+    };
+    press("PermissionSpecification", 0);
+    press("AuthorizationPop", 1); // to the system settings
     Frames(2);
     EXPECT_FALSE(mask->Visible());
-    EXPECT_FALSE(mask->_PermissionSpecification && mask->_PermissionSpecification->isBackAPP);
     EXPECT_TRUE(Showing<View_GameDetail>(Keys::View_GameDetail));
+    EXPECT_EQ(Copies("Mole"), 0);
+
+    // Back from the settings still without it, and on to the game again: this mask asks afresh and stays.
+    FrameLoop::Instance().NotifyFocus(true);
+    Frames(2);
+    PressBack();
+    Frames();
+    ASSERT_EQ(OpenMoleMask(), mask);
+    FrameLoop::Instance().NotifyFocus(true);
+    Frames(2);
+    EXPECT_TRUE(mask->Visible());
+    EXPECT_TRUE(Popup("PermissionSpecification"));
     EXPECT_EQ(Copies("Mole"), 0);
 }
 

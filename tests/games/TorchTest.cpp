@@ -151,13 +151,14 @@ TEST_F(TorchRun, FourInARowRaiseTheLevelAndPayTheirPointsAgain)
     LoadGame();
     QSignalSpy ups(&Game(), &TorchManager::UpLevel);
     Torch* const torch = Game().Torches()[0];
-    const float remainders[] = {4, 3, 2, 1}; // 10, 8, 5 and 3 points
-    int score = 0;
-    for (const float r : remainders) {
-        Game().OnFireTorch(torch, r);
-        score += TorchManager::TorchPoints(r);
+    const struct {
+        float remainder;
+        int scoreAfter; // 10, 8, 5 and 3 points
+    } lit[] = {{4, 10}, {3, 18}, {2, 23}, {1, 26}};
+    for (const auto& [remainder, scoreAfter] : lit) {
+        Game().OnFireTorch(torch, remainder);
         if (ups.isEmpty()) {
-            EXPECT_EQ(Game().Score(), score) << r;
+            EXPECT_EQ(Game().Score(), scoreAfter) << remainder;
         }
     }
     ASSERT_EQ(ups.size(), 1);

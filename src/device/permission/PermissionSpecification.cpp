@@ -28,6 +28,7 @@ void PermissionSpecification::OpenPermissionTips()
         return;
     popup->SetLabelsTexts(LocalTexts({"Permission specification", "Authority interpretation", "got it"}));
     popup->Show();
+    m_shown = popup;
     // The pop-up is a fresh copy at each showing, so its button carries this one action.
     popup->SetButtonsCallbacks({WhileAlive([this, shown = QPointer(popup)] {
         if (shown)
@@ -58,6 +59,13 @@ Routine PermissionSpecification::CheckPermission2()
     co_await Seconds(0.1f);
 }
 
+void PermissionSpecification::CloseTips()
+{
+    if (m_shown)
+        m_shown->Hide();
+    m_shown = nullptr;
+}
+
 void PermissionSpecification::PermissionCallbacks_PermissionGranted(const QString&)
 {
     emit isPermission(true);
@@ -80,6 +88,7 @@ void PermissionSpecification::GetPermission2()
         return;
     popup->SetLabelsTexts(LocalTexts({"TIPS", "NoticeAndroid", "Refuse", "Complete authorization"}));
     popup->Show();
+    m_shown = popup;
     const QPointer<UIPopup> shown = popup;
     popup->SetButtonsCallbacks({
         WhileAlive([this, shown] {

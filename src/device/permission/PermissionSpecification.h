@@ -3,6 +3,8 @@
 #include "platform/devices/Permissions.h"
 #include "platform/engine/Behaviour.h"
 
+#include <QPointer>
+
 class UIPopup;
 
 /// The camera permission of a page that uses the camera: explains it, asks for it, and after a refusal offers to give
@@ -20,6 +22,8 @@ public:
     Q_INVOKABLE void OpenPermissionTips();
     /// The pop-up after a refusal.
     void GetPermission2();
+    /// Hides whichever of the two pop-ups is still showing, once the permission came another way.
+    void CloseTips();
     Routine CheckPermission2();
 
     void PermissionCallbacks_PermissionGranted(const QString& permissionName);
@@ -28,6 +32,9 @@ public:
 
     /// Set when the user was sent to the system settings; the page clears it when the app has the focus again.
     bool isBackAPP = false;
+
+private:
+    QPointer<UIPopup> m_shown;
 
 signals:
     void isPermission(bool granted);

@@ -401,6 +401,7 @@ Item {
 
         objectName: "SummaryPanel"
         title: Texts.local("踩地鼠")
+        choices: GamePoseButtons {}
 
         MoleSummaryCounters {
             id: counters
@@ -438,29 +439,6 @@ Item {
         Counter { value: counters.HitMoleNumberText; valueName: "HitMoleNumberText"; label: Texts.local("Moles hit") }
         Counter { value: counters.HitBadMoleNumberText; valueName: "HitBadMoleNumberText"; label: Texts.local("Bad moles hit") }
         Counter { value: counters.HitHeartNumberText; valueName: "HitHeartNumberText"; label: Texts.local("Hearts collected") }
-
-        // Play again or leave, on a card of its own over the foot of the leaderboard
-        Rectangle {
-            parent: summary
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: Theme.spaceXL + Theme.spaceS
-            width: choices.implicitWidth * choices.scale + 2 * Theme.spaceS
-            height: choices.implicitHeight * choices.scale + 2 * Theme.spaceS
-            radius: Theme.radiusL
-            color: Theme.surfaceRaised
-            border.color: Theme.accent
-            border.width: Theme.stroke
-
-            GamePoseButtons {
-                id: choices
-
-                anchors.centerIn: parent
-                width: implicitWidth
-                height: implicitHeight
-                scale: 0.62
-            }
-        }
     }
 
     // The hand markers, above everything while the game is played

@@ -21,6 +21,9 @@ void View_GameMaskUI::OnOpen(const OpenRequest& request)
     loadingUI.setActive(false);
     const auto* const game = std::any_cast<GameInfo>(&request);
     _courseData = game ? std::optional(*game) : std::nullopt;
+    // A way to the system settings taken from an earlier opening closed that one; it says nothing of this one.
+    if (_PermissionSpecification)
+        _PermissionSpecification->isBackAPP = false;
     Cover.setImage(_courseData ? _courseData->Cover : QImage());
     GameName.setText(_courseData ? _courseData->GameName : QString());
 }
@@ -93,9 +96,11 @@ void View_GameMaskUI::OnApplicationFocus(bool focused)
         Back();
         return;
     }
-    // Granted in the system settings meanwhile.
-    if (granted)
+    // Granted in the system settings meanwhile: the tips asked for would only stand over the game.
+    if (granted) {
+        _PermissionSpecification->CloseTips();
         InitScene();
+    }
 }
 
 void View_GameMaskUI::InitScene()

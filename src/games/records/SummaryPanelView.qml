@@ -5,14 +5,16 @@ import Korvato.Platform
 import Korvato.Ui
 
 // The end of a pointer game, on the 1920 by 1080 stage: the run's score and the game's own counters beside the
-// screenshot of the run, the local leaderboard, and the count-down. A game places it in its scene, sets `title` and
-// puts its counters inside; it stays hidden until the game shows it.
+// screenshot of the run, the local leaderboard, and the count-down. A game places it in its scene, sets `title`, puts
+// its counters inside and its choice of what comes next into `choices`, below the score; it stays hidden until the
+// game shows it.
 Item {
     id: view
 
     property alias panel: panel
     property string title
     default property alias counters: counterRow.data
+    property alias choices: choiceSlot.data
 
     anchors.fill: parent
     visible: false
@@ -49,11 +51,17 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: Theme.spaceXL
+        anchors.margins: Theme.spaceL
         spacing: Theme.spaceL
 
-        Panel {
+        ColumnLayout {
             Layout.preferredWidth: 680
+            Layout.fillWidth: false
+            Layout.fillHeight: true
+            spacing: Theme.spaceM
+
+        Panel {
+            Layout.fillWidth: true
             spacing: Theme.spaceM
 
             Title {
@@ -62,18 +70,39 @@ Item {
                 maximumLineCount: 1
             }
 
-            Caption {
-                text: Texts.local("Score")
-                color: Theme.textSecondary
-            }
+            // The score, and beside it the run as it looked.
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spaceL
 
-            Text {
-                objectName: "SummaryScore"
-                text: panel.scoreText.text
-                color: Theme.warning
-                font.pixelSize: Theme.fontGiant
-                font.weight: Font.Black
-                Layout.topMargin: -Theme.spaceM
+                ColumnLayout {
+                    spacing: 0
+
+                    Caption {
+                        text: Texts.local("Score")
+                        color: Theme.textSecondary
+                    }
+
+                    Text {
+                        objectName: "SummaryScore"
+                        text: panel.scoreText.text
+                        color: Theme.warning
+                        font.pixelSize: Theme.fontGiant
+                        font.weight: Font.Black
+                        Layout.topMargin: -Theme.spaceS
+                    }
+                }
+
+                Picture {
+                    objectName: "ScreenCap"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: width * 9 / 16
+                    Layout.alignment: Qt.AlignBottom
+                    Layout.bottomMargin: Theme.spaceM
+                    radius: Theme.radiusM
+                    color: Theme.sunken
+                    field: panel.ScreenCap
+                }
             }
 
             RowLayout {
@@ -86,15 +115,39 @@ Item {
             Item {
                 Layout.fillHeight: true
             }
+        }
 
-            Picture {
-                objectName: "ScreenCap"
-                Layout.fillWidth: true
-                Layout.preferredHeight: width * 9 / 16
-                radius: Theme.radiusM
-                color: Theme.sunken
-                field: panel.ScreenCap
+        // The game's choice, scaled down to the column's width and to what the score card leaves free.
+        Item {
+            id: choiceSlot
+
+            readonly property Item choice: children.length > 0 ? children[0] : null
+            readonly property real fit: choice && choice.implicitWidth > 0 && choice.implicitHeight > 0
+                                        ? Math.min(1, width / choice.implicitWidth, 320 / choice.implicitHeight) : 1
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: choice ? choice.implicitHeight * fit : 0
+            visible: choice !== null
+
+            Binding {
+                target: choiceSlot.choice
+                when: choiceSlot.choice !== null
+                property: "scale"
+                value: choiceSlot.fit
             }
+            Binding {
+                target: choiceSlot.choice
+                when: choiceSlot.choice !== null
+                property: "transformOrigin"
+                value: Item.Top
+            }
+            Binding {
+                target: choiceSlot.choice
+                when: choiceSlot.choice !== null
+                property: "x"
+                value: choiceSlot.choice ? (choiceSlot.width - choiceSlot.choice.width) / 2 : 0
+            }
+        }
         }
 
         Panel {

@@ -345,20 +345,12 @@ Item {
         anchors.fill: parent
         visible: false
 
-        // The colour of the summary's own scrim, so that the scaled summary has no edge.
-        Rectangle {
-            anchors.fill: parent
-            color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 1)
-        }
-
-        // The summary above, the choice to play again or go back below it.
         SummaryPanelView {
             id: summary
 
             visible: true
-            scale: 0.72
-            transformOrigin: Item.Top
             title: Texts.local("传火炬")
+            choices: GamePoseButtons {}
 
             TorchSummary {
                 id: counters
@@ -394,13 +386,6 @@ Item {
             }
         }
 
-        GamePoseButtons {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.spaceS
-            scale: Math.min(1, (parent.height * 0.28 - Theme.spaceS) / implicitHeight)
-            transformOrigin: Item.Bottom
-        }
     }
 
     // The hand torches and the smoke of torches gone out; what the body pointers are mapped onto.
