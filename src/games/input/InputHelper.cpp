@@ -50,10 +50,12 @@ void InputHelper::StartTrack()
         Log::Warning("is tracking pose");
         return;
     }
-    GameEntry::PoseControl->Init(false);
     GlobalCoroutine* const host = GlobalCoroutine::Instance();
     if (!host)
         throw Error("The app is quitting: no routine host for pose tracking");
+    if (!GameEntry::PoseControl)
+        throw Error("No pose service to track poses with");
+    GameEntry::PoseControl->Init(false);
     TrackCoroutine = host->StartCoroutine(Track());
     GameEntry::Event->Subscribe<OnCatchPoseEvent>(&Subscriber(), &InputHelper::OnCatch);
     IsTracking = true;
