@@ -32,5 +32,6 @@ Rectangle {
         id: summary
 
         title: "Torch relay"
+        choices: GamePoseButtons { compact: true }
     }
 }

@@ -401,7 +401,7 @@ Item {
 
         objectName: "SummaryPanel"
         title: Texts.local("踩地鼠")
-        choices: GamePoseButtons {}
+        choices: GamePoseButtons { compact: true }
 
         MoleSummaryCounters {
             id: counters

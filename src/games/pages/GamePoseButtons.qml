@@ -14,6 +14,8 @@ Item {
     id: piece
 
     property alias control: control
+    /// Smaller pictures and buttons, for a column beside other content.
+    property bool compact: false
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -38,12 +40,12 @@ Item {
         required property MatchPoseProgressImage fill
         default property alias button: slot.data
 
-        spacing: Theme.spaceS
+        spacing: piece.compact ? Theme.spaceXS : Theme.spaceS
 
         // The pose to hold, filling from below as it is held.
         Item {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 3.4 * Theme.iconL
+            Layout.preferredWidth: (piece.compact ? 1.4 : 3.4) * Theme.iconL
             Layout.preferredHeight: Layout.preferredWidth
 
             Rectangle {
@@ -81,11 +83,11 @@ Item {
         id: row
 
         anchors.fill: parent
-        spacing: Theme.spaceM
+        spacing: piece.compact ? Theme.spaceXS : Theme.spaceM
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.spaceL
+            spacing: piece.compact ? Theme.spaceS : Theme.spaceL
 
             Choice {
                 pose: "arms-up"
@@ -93,6 +95,7 @@ Item {
 
                 PrimaryButton {
                     field: control.replayButton
+                    compact: piece.compact
                     iconName: "arrow-repeat"
                     text: Texts.local("G05.Play again")
                 }
@@ -101,7 +104,7 @@ Item {
             // The player as the camera sees them, so that they can check their pose.
             Rectangle {
                 Layout.fillHeight: true
-                Layout.preferredWidth: height * 3 / 4
+                Layout.preferredWidth: height * (piece.compact ? 1 / 2 : 3 / 4)
                 radius: Theme.radiusL
                 color: Theme.sunken
 
@@ -120,6 +123,7 @@ Item {
 
                 SecondaryButton {
                     field: control.backButton
+                    compact: piece.compact
                     iconName: "box-arrow-left"
                     text: Texts.local("G05.Back")
                 }

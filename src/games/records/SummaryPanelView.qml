@@ -55,99 +55,86 @@ Item {
         spacing: Theme.spaceL
 
         ColumnLayout {
-            Layout.preferredWidth: 680
+            Layout.preferredWidth: 900
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: Theme.spaceM
 
-        Panel {
-            Layout.fillWidth: true
-            spacing: Theme.spaceM
-
-            Title {
+            Panel {
                 Layout.fillWidth: true
-                text: view.title
-                maximumLineCount: 1
-            }
+                spacing: Theme.spaceM
 
-            // The score, and beside it the run as it looked.
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceL
-
-                ColumnLayout {
-                    spacing: 0
-
-                    Caption {
-                        text: Texts.local("Score")
-                        color: Theme.textSecondary
-                    }
-
-                    Text {
-                        objectName: "SummaryScore"
-                        text: panel.scoreText.text
-                        color: Theme.warning
-                        font.pixelSize: Theme.fontGiant
-                        font.weight: Font.Black
-                        Layout.topMargin: -Theme.spaceS
-                    }
-                }
-
-                Picture {
-                    objectName: "ScreenCap"
+                Title {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: width * 9 / 16
-                    Layout.alignment: Qt.AlignBottom
-                    Layout.bottomMargin: Theme.spaceM
-                    radius: Theme.radiusM
-                    color: Theme.sunken
-                    field: panel.ScreenCap
+                    text: view.title
+                    maximumLineCount: 1
+                }
+
+                // The score, and beside it the run as it looked.
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceL
+
+                    ColumnLayout {
+                        spacing: 0
+
+                        Caption {
+                            text: Texts.local("Score")
+                            color: Theme.textSecondary
+                        }
+
+                        Text {
+                            objectName: "SummaryScore"
+                            text: panel.scoreText.text
+                            color: Theme.warning
+                            font.pixelSize: Theme.fontGiant
+                            font.weight: Font.Black
+                            Layout.topMargin: -Theme.spaceS
+                        }
+                    }
+
+                    Picture {
+                        objectName: "ScreenCap"
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 400
+                        Layout.preferredHeight: width * 9 / 16
+                        Layout.alignment: Qt.AlignBottom | Qt.AlignRight
+                        Layout.bottomMargin: Theme.spaceM
+                        radius: Theme.radiusM
+                        color: Theme.sunken
+                        field: panel.ScreenCap
+                    }
+                }
+
+                RowLayout {
+                    id: counterRow
+
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceL
+                }
+
+                Item {
+                    Layout.fillHeight: true
                 }
             }
 
-            RowLayout {
-                id: counterRow
+            // The game's choice of what comes next, in its compact form.
+            Item {
+                id: choiceSlot
+
+                readonly property Item choice: children.length > 0 ? children[0] : null
 
                 Layout.fillWidth: true
-                spacing: Theme.spaceL
-            }
+                Layout.preferredHeight: choice ? choice.implicitHeight : 0
+                visible: choice !== null
 
-            Item {
-                Layout.fillHeight: true
+                Binding {
+                    target: choiceSlot.choice
+                    when: choiceSlot.choice !== null
+                    property: "x"
+                    value: choiceSlot.choice ? (choiceSlot.width - choiceSlot.choice.width) / 2 : 0
+                }
             }
-        }
-
-        // The game's choice, scaled down to the column's width and to what the score card leaves free.
-        Item {
-            id: choiceSlot
-
-            readonly property Item choice: children.length > 0 ? children[0] : null
-            readonly property real fit: choice && choice.implicitWidth > 0 && choice.implicitHeight > 0
-                                        ? Math.min(1, width / choice.implicitWidth, 320 / choice.implicitHeight) : 1
-
-            Layout.fillWidth: true
-            Layout.preferredHeight: choice ? choice.implicitHeight * fit : 0
-            visible: choice !== null
-
-            Binding {
-                target: choiceSlot.choice
-                when: choiceSlot.choice !== null
-                property: "scale"
-                value: choiceSlot.fit
-            }
-            Binding {
-                target: choiceSlot.choice
-                when: choiceSlot.choice !== null
-                property: "transformOrigin"
-                value: Item.Top
-            }
-            Binding {
-                target: choiceSlot.choice
-                when: choiceSlot.choice !== null
-                property: "x"
-                value: choiceSlot.choice ? (choiceSlot.width - choiceSlot.choice.width) / 2 : 0
-            }
-        }
         }
 
         Panel {

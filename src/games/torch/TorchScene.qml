@@ -350,7 +350,7 @@ Item {
 
             visible: true
             title: Texts.local("传火炬")
-            choices: GamePoseButtons {}
+            choices: GamePoseButtons { compact: true }
 
             TorchSummary {
                 id: counters
