@@ -377,6 +377,23 @@ TEST_F(GamePages, TheFirstChoiceOfAFrameWinsAndLaterOnesAreIgnored)
     EXPECT_FALSE(GamePoseControl::ChoiceRunning());
 }
 
+TEST_F(GamePages, TheAppRegainingTheFocusWhileTheGameGoesBackDoesNotLoadItAgain)
+{
+    View_GameMaskUI* const mask = OpenMoleMask();
+    ASSERT_TRUE(mask);
+    const QPointer<GamePoseControl> control = PoseControl();
+    ASSERT_TRUE(control);
+    emit control->backButton.clicked();
+    for (int frame = 0; frame < 8; ++frame) {
+        FrameLoop::Instance().NotifyFocus(true);
+        Frames();
+    }
+    EXPECT_EQ(Copies("Mole"), 0);
+    EXPECT_FALSE(mask->Visible());
+    EXPECT_TRUE(Showing<View_GameDetail>(Keys::View_GameDetail));
+    EXPECT_FALSE(Landscape());
+}
+
 TEST_F(GamePages, AGameStartedWithoutTheMaskIsStillUnloaded)
 {
     ASSERT_FALSE(View_GameMaskUI::Ins);

@@ -1,5 +1,7 @@
 #include "View_GameMaskUI.h"
 
+#include "GamePoseControl.h"
+
 #include "device/host/ThirdPartySdkManager.h"
 #include "device/permission/PermissionSpecification.h"
 #include "platform/engine/FrameLoop.h"
@@ -89,7 +91,8 @@ void View_GameMaskUI::OnGameBack(bool back)
 
 void View_GameMaskUI::OnApplicationFocus(bool focused)
 {
-    if (!focused || !Visible() || !_PermissionSpecification || !_courseData)
+    // A choice made on the summary is under way: it unloads the game, and goes back or plays again itself.
+    if (!focused || !Visible() || !_PermissionSpecification || !_courseData || GamePoseControl::ChoiceRunning())
         return;
     const bool granted = _PermissionSpecification->CheckPermission01();
     if (std::exchange(_PermissionSpecification->isBackAPP, false) && !granted) {
