@@ -1,10 +1,10 @@
 #include "Benchmark.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "motion/capture/PoseEvents.h"
 #include "motion/capture/PoseTrackingGraph.h"
 #include "motion/model/EngineUtils.h"
 #include "platform/detector/AssetManager.h"
 #include "platform/engine/Json.h"
-#include "shell/events/PoseEvents.h"
 
 namespace {
 

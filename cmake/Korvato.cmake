@@ -13,7 +13,7 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override
                     -Wno-missing-field-initializers)
-# The subsystems call each other both ways. Besides being quick, mold resolves static libraries in any order.
+# Quick. The layers link in order, so any linker does (tools/layers keeps them so).
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)
@@ -60,8 +60,17 @@ endfunction()
 #
 # A static library of all sources below the current folder, main.cpp aside. With URI it is also a QML module that
 # holds the folder's layouts and QML_ELEMENT classes; a layout then has the address qrc:/qt/qml/<module>/<path>.
+# LINK names only libraries that lie below it. <target>_layer is the library with its QML plugin and the layers of the
+# project's libraries that it links: what a program or a test of that library links.
 function(korvato_add_library target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;EXCLUDE" "IMPORTS;LINK;RESOURCES")
+    add_library(${target}_layer INTERFACE)
+    target_link_libraries(${target}_layer INTERFACE ${target})
+    foreach(library IN LISTS arg_LINK)
+        if(TARGET ${library}_layer)
+            target_link_libraries(${target}_layer INTERFACE ${library}_layer)
+        endif()
+    endforeach()
     _korvato_find(files *.h *.cpp *.qml)
     list(FILTER files EXCLUDE REGEX "(^|/)main\\.cpp$")
     if(arg_EXCLUDE)
@@ -85,6 +94,7 @@ function(korvato_add_library target)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
         QML_FILES ${files} RESOURCES ${arg_RESOURCES} DEPENDENCIES QtQuick ${arg_IMPORTS})
     target_link_libraries(${target}plugin PRIVATE korvato_qt)
+    target_link_libraries(${target}_layer INTERFACE ${target}plugin)
     target_precompile_headers(${target}plugin REUSE_FROM korvato_precompiled)
 endfunction()
 

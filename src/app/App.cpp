@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "Hooks.h"
 #include "Layouts.h"
 #include "backend/analytics/QueuedAnalytics.h"
 #include "backend/api/ApiBasics.h"
@@ -15,10 +16,7 @@
 #include "platform/devices/SoundPlayer.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/devices/VideoPlayer.h"
-#include "platform/framework/Texts.h"
 #include "shell/forms/UIStack.h"
-#include "shell/images/WebTextureManager.h"
-#include "shell/widgets/lists/WebImage.h"
 #include "ui/Look.h"
 
 #include <QGuiApplication>
@@ -78,8 +76,7 @@ App::App(DeploymentSettings settings, EngineOptions options)
     // Clips live only as long as the run that recorded them; those of a run that was killed are still there.
     Devices::Get<ClipRecorder>().SweepLeftovers();
     InstallLook();
-    WebImage::Install(&BrennoltExtension::SetWebImageOf);
-    Texts::SetLookup(&GameEntry::GetLocalText);
+    InstallHooks();
     Assets::Instance().Add(Layouts());
 
     QObject::connect(&Screen::Instance(), &Screen::neverSleepChanged,

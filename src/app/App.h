@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backend/DeploymentSettings.h"
 #include "platform/devices/Devices.h"
 #include "platform/engine/Engine.h"
-#include "shell/DeploymentSettings.h"
 
 /// Korvato put together: the engine with the app's layouts, look and Linux devices. The demo and the tests make one
 /// too, and then replace the devices that they simulate.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DeploymentSettings.h"
+#include "backend/DeploymentSettings.h"
 
 /// "korvato.json" beside the executable. Works before there is a QCoreApplication.
 QString DefaultDeploymentFile();

@@ -5,14 +5,14 @@
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
 #include "account/membership/SubscriptionPages.h"
-#include "account/tools/Tool.h"
+#include "account/tools/Food.h"
+#include "app/startup/StartScreenProcedure.h"
 #include "device/bluetooth/Pop_D02_3.h"
 #include "games/kit/AudioManager.h"
 #include "games/torch/HandTorch.h"
 #include "platform/devices/WebView.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/pools/KorvatoObjectPool.h"
-#include "shell/startup/StartScreenProcedure.h"
 
 std::vector<Asset> Layouts()
 {
@@ -26,15 +26,15 @@ std::vector<Asset> Layouts()
         {Scene, "Mole", "Korvato/Games/mole/MoleScene.qml"},
         {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
 
-        {Form, StartScreen, "Korvato/Shell/startup/StartScreen.qml"},
+        {Form, StartScreen, "Korvato/App/startup/StartScreen.qml"},
         {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
         {Form, View_HomePage, "Korvato/Training/home/HomePage.qml"},
-        {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Backend/login/NetworkAnomalies.qml"},
+        {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Account/login/NetworkAnomalies.qml"},
         {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
         {Form, View_Login, "Korvato/Account/login/LoginPage.qml"},
         {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
-        {Form, GetAssetBundleName(H5), "Korvato/Shell/web/H5Page.qml"},
-        {Form, GetAssetBundleName(H5new), "Korvato/Shell/web/H5Page.qml"},
+        {Form, GetAssetBundleName(H5), "Korvato/Device/web/H5Page.qml"},
+        {Form, GetAssetBundleName(H5new), "Korvato/Device/web/H5Page.qml"},
         {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
         {Form, UIView_E01_1_Payment, "Korvato/Account/membership/AutoRenewalPage.qml"},
         {Form, UIView_E01_2_Sub_Manage, "Korvato/Account/membership/SubscriptionsPage.qml"},
@@ -75,7 +75,7 @@ std::vector<Asset> Layouts()
         {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
         {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
-        {Popup, "UIPopup_Logout", "Korvato/Backend/login/LogoutPopup.qml"},
+        {Popup, "UIPopup_Logout", "Korvato/Account/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
         {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
         {Popup, Pop_D02_3::PopupName, "Korvato/Device/bluetooth/BeltScanPopup.qml"},
@@ -93,7 +93,7 @@ std::vector<Asset> Layouts()
 
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,
-         "Korvato/Shell/startup/StartScreen3.png"},
+         "Korvato/App/startup/StartScreen3.png"},
         {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
         {File, Brennolt::Tool::GetFoodTextureAsset("egg"), "Korvato/Account/tools/food/egg.svg"},
         {File, Brennolt::Tool::GetFoodTextureAsset("ham"), "Korvato/Account/tools/food/ham.svg"},

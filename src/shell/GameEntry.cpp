@@ -1,7 +1,7 @@
 #include "GameEntry.h"
 
-#include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/framework/Texts.h"
 
 namespace {
 
@@ -40,7 +40,5 @@ void GameEntry::ChangeScene(const QString& sceneName)
 
 QString GameEntry::GetLocalText(const QString& key)
 {
-    // Not through the registry, which is still empty while a scene's own layouts look up their texts.
-    auto* const userData = static_cast<UserDataConfigComponent*>(FrameworkComponent::Find(UserData.m_className));
-    return userData ? userData->GetLocalization(key) : key;
+    return Texts::Lookup(key);
 }

@@ -90,6 +90,9 @@ public:
     /// The text of the key in the current language; the key itself when it has none.
     static QString GetLocalText(const QString& key);
 
+    // Sharing has the backend draw a picture and hands it to the share sheet, so these are defined with the share
+    // sheet, in device/share/GameEntryShare.cpp, and only code above that layer calls them.
+
     /// Shares the address of the course's page, in the user's language.
     static void ShareCourse(const QString& courseName, const QString& courseUuid);
     static QString CourseShareUrl(const QString& courseUuid);

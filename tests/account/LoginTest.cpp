@@ -3,6 +3,7 @@
 #include "account/login/PermissionAgree.h"
 #include "account/login/PopUpdataVer.h"
 #include "backend/userdata/UserDataConfigComponent.h"
+#include "device/web/H5UIView.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
@@ -10,7 +11,6 @@
 #include "shell/MiscUtils.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "shell/web/H5UIView.h"
 #include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
 

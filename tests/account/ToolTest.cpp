@@ -1,5 +1,8 @@
 #include "account/tools/Tool.h"
+#include "account/tools/ChartRows.h"
 #include "account/tools/ChartTooltip.h"
+#include "account/tools/Food.h"
+#include "backend/records/Periods.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/devices/SystemServices.h"
 #include "tests/support/SteppedApp.h"

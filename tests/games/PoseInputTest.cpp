@@ -5,11 +5,11 @@
 #include "games/input/ShowPosePoint.h"
 #include "games/kit/GameWorld.h"
 #include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/PoseEvents.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/EventComponent.h"
-#include "shell/events/PoseEvents.h"
 #include "tests/support/SteppedApp.h"
 
 #include <QLineF>

@@ -1,3 +1,4 @@
+#include "backend/images/WebTextureManager.h"
 #include "backend/records/ProfileRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "games/records/IconManager.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
-#include "shell/images/WebTextureManager.h"
 #include "tests/support/SteppedApp.h"
 
 #include <QDateTime>

@@ -1,6 +1,7 @@
-#include "backend/login/LoginCtrl.h"
+#include "account/login/LoginCtrl.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/PoseEvents.h"
 #include "motion/gestures/SpeedMotionMatch.h"
 #include "motion/matching/MatchPose.h"
 #include "motion/overlays/DrawBonesUI.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
-#include "shell/events/PoseEvents.h"
 #include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
 

@@ -1,9 +1,9 @@
 #include "demo/camera/SimulatedCamera.h"
 #include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/PoseEvents.h"
 #include "motion/capture/PoseSceneDirector.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
-#include "shell/events/PoseEvents.h"
 #include "tests/support/SteppedApp.h"
 
 #include <QTemporaryDir>

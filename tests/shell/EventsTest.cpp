@@ -1,5 +1,5 @@
+#include "motion/capture/PoseEvents.h"
 #include "motion/model/EngineDefine.h"
-#include "shell/events/PoseEvents.h"
 #include "shell/events/SharedEvents.h"
 #include "tests/support/Testing.h"
 

@@ -1,8 +1,8 @@
 #include "Pages.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "device/web/GameStart.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/ViewLayer.h"
-#include "shell/web/GameStart.h"
 
 #include "backend/records/ConfigRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"

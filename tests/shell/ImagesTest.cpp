@@ -1,6 +1,6 @@
+#include "backend/images/WebTextureManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/forms/PageState.h"
-#include "shell/images/WebTextureManager.h"
 #include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
 

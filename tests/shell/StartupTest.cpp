@@ -1,6 +1,7 @@
 #include "Pages.h"
+#include "account/login/LoginCtrl.h"
 #include "account/login/PopUpdataVer.h"
-#include "backend/login/LoginCtrl.h"
+#include "app/startup/StartScreenProcedure.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/SceneObjects.h"
@@ -8,7 +9,6 @@
 #include "platform/framework/Procedure.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/events/SharedEvents.h"
-#include "shell/startup/StartScreenProcedure.h"
 #include "shell/tabs/HomePageBottomView.h"
 #include "tests/support/TestBackend.h"
 

@@ -1,8 +1,8 @@
 #include "SteppedApp.h"
 
+#include "account/login/LoginCtrl.h"
 #include "app/DeploymentFile.h"
 #include "backend/http/HttpClient.h"
-#include "backend/login/LoginCtrl.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIPopup.h"

@@ -1,5 +1,5 @@
+#include "account/login/LoginCtrl.h"
 #include "backend/analytics/AnalyticsEvents.h"
-#include "backend/login/LoginCtrl.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"

@@ -1,5 +1,5 @@
+#include "account/login/LoginCtrl.h"
 #include "backend/analytics/AnalyticsEvents.h"
-#include "backend/login/LoginCtrl.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"

@@ -1,7 +1,7 @@
+#include "account/login/LoginCtrl.h"
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
 #include "backend/analytics/AnalyticsEvents.h"
-#include "backend/login/LoginCtrl.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"

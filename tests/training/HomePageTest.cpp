@@ -1,5 +1,5 @@
+#include "account/login/LoginCtrl.h"
 #include "backend/analytics/Analytics.h"
-#include "backend/login/LoginCtrl.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/engine/Assets.h"

@@ -1,5 +1,5 @@
+#include "account/login/LoginCtrl.h"
 #include "backend/analytics/AnalyticsEvents.h"
-#include "backend/login/LoginCtrl.h"
 #include "backend/records/CourseRecords.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"

@@ -1,15 +1,15 @@
 #include "A05_GetVerificationCode.h"
 
 #include "InstallSdk.h"
+#include "backend/DeploymentSettings.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/records/AccountRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"
+#include "device/web/H5UIView.h"
 #include "platform/engine/KeyValueStore.h"
-#include "shell/DeploymentSettings.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "shell/web/H5UIView.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>

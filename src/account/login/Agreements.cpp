@@ -1,8 +1,8 @@
 #include "Agreements.h"
 
+#include "device/web/H5UIView.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "shell/web/H5UIView.h"
 
 void Agreements::Open(const FaqInfoList& faqInfoList, int index)
 {

@@ -2,11 +2,11 @@
 
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "device/web/H5UIView.h"
 #include "platform/framework/forms/UIFormLogic.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "shell/web/H5UIView.h"
 
 #include <QQuickItem>
 

@@ -4,9 +4,11 @@
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/analytics/Reporters.h"
+#include "backend/images/WebTextureManager.h"
 #include "backend/push/PushEvents.h"
 #include "backend/records/ProfileRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"
+#include "device/web/H5UIView.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/forms/UIPopup.h"
@@ -14,8 +16,6 @@
 #include "shell/events/SharedEvents.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "shell/images/WebTextureManager.h"
-#include "shell/web/H5UIView.h"
 
 #include <QDateTime>
 

@@ -6,6 +6,7 @@
 #include "backend/records/ProfileRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/payment/ALiPayMobileCall.h"
+#include "device/web/H5UIView.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObjects.h"
@@ -15,7 +16,6 @@
 #include "shell/events/SharedEvents.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIViewForm.h"
-#include "shell/web/H5UIView.h"
 
 void PaymentPop::SetBuyInfo(ProductTypes productTypes, const QString& productName, const QString& productUuid,
                             bool isOneself, bool hideShow, bool autoPay)

@@ -1,9 +1,9 @@
 #include "UserOrderRecordsForm.h"
 
+#include "account/orders/UserOrderRecordsList.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/records/ShopRecords.h"
 #include "platform/engine/SceneObjects.h"
-#include "shell/widgets/lists/SmallLists.h"
 
 void UserOrderRecordsForm::OnOpen(const OpenRequest& request)
 {

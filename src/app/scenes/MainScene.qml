@@ -1,4 +1,5 @@
 import QtQuick
+import Korvato.Account
 import Korvato.App
 import Korvato.Backend
 import Korvato.Device

@@ -1,13 +1,12 @@
 #include "CourseApi.h"
 
 #include "Operation.h"
+#include "backend/http/HttpRequest.h"
 #include "backend/records/CatalogueRecords.h"
 #include "backend/records/CourseRecords.h"
 #include "backend/records/ProfileRecords.h"
 #include "backend/records/ResultRecords.h"
-#include "backend/userdata/UserDataConfigComponent.h"
 #include "motion/model/TKorvatoUserVideoPlayLog.h"
-#include "shell/GameEntry.h"
 
 namespace KorvatoWebAPI {
 
@@ -189,7 +188,7 @@ void RecordSkipWebPage(OnSuccess<ResponseData> ok, OnFailure fail)
 
 void GetJumpAddressByActivity(const QString& activityUuid, OnSuccess<StringResponse> ok, OnFailure fail)
 {
-    const HttpForm form{{"activityUuid", activityUuid}, {"userUuid", GameEntry::UserData->GetUserInfo().userInfo.uuid}};
+    const HttpForm form{{"activityUuid", activityUuid}, {"userUuid", HttpRequest::UserUuid()}};
     Get("/vexo-api/activity/data/getJumpAddressByActivity", form, Token, ok, fail);
 }
 

@@ -1,9 +1,7 @@
 #include "Operation.h"
 
+#include "backend/DeploymentSettings.h"
 #include "backend/http/KorvatoWebAPISetting.h"
-#include "backend/userdata/UserDataConfigComponent.h"
-#include "shell/DeploymentSettings.h"
-#include "shell/GameEntry.h"
 #include "shell/MiscUtils.h"
 
 QString ToString(MobileSystem system)
@@ -52,8 +50,8 @@ QString SplicingServeAddressFullApiURL(const QString& path)
 HttpHeaders HeadersOf(HeaderMode mode, const std::optional<HttpForm>& form)
 {
     HttpHeaders header;
-    if (mode != NoToken && GameEntry::UserData)
-        header = GameEntry::UserData->GetHeader();
+    if (mode != NoToken)
+        header = HttpRequest::LoginHeaders();
     if (mode == Signed)
         header.emplace_back("PARAM-SIGN", Signature(form.value()));
     return header;

@@ -1,10 +1,10 @@
 #include "StatisticsApi.h"
 
 #include "Operation.h"
-#include "account/tools/Tool.h"
 #include "backend/records/ExamRecords.h"
 #include "backend/records/GroupRecords.h"
 #include "backend/records/MessageRecords.h"
+#include "backend/records/Periods.h"
 #include "backend/records/ResultRecords.h"
 #include "backend/records/StatisticsRecords.h"
 #include "backend/records/SystemRecords.h"

@@ -1,9 +1,6 @@
 #include "HttpRequest.h"
 
 #include "platform/engine/Routine.h"
-#include "platform/framework/EventComponent.h"
-#include "shell/GameEntry.h"
-#include "shell/events/SharedEvents.h"
 #include "shell/pools/GlobalCoroutine.h"
 
 #include <QJsonDocument>
@@ -17,10 +14,16 @@ namespace {
 
 constexpr float ProgressInterval = 0.1f;
 
+Hooks& Installed()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
 void Announce(int status)
 {
-    if (GameEntry::Event)
-        GameEntry::Event->Fire(WebRequestFailEvent::Create(status));
+    if (Installed().failed)
+        Installed().failed(status);
 }
 
 void Fail(const ResponseData& failure, int status, const OnFailure& fail)
@@ -42,6 +45,21 @@ ResponseData ReadEnvelope(const QJsonObject& json)
 }
 
 } // namespace
+
+void Install(Hooks hooks)
+{
+    Installed() = std::move(hooks);
+}
+
+HttpHeaders LoginHeaders()
+{
+    return Installed().loginHeaders ? Installed().loginHeaders() : HttpHeaders();
+}
+
+QString UserUuid()
+{
+    return Installed().userUuid ? Installed().userUuid() : QString();
+}
 
 QJsonObject ParseObject(const QByteArray& body)
 {

@@ -14,6 +14,17 @@ class Routine;
 /// envelope's code is 0; anything else goes to the failure callback and is announced as WebRequestFailEvent.
 namespace HttpRequest {
 
+/// What requests need of the running app, which installs it. Without it they go without a login, and a failure reaches
+/// only its caller.
+struct Hooks {
+    std::function<HttpHeaders()> loginHeaders; ///< The signed-in user's headers.
+    std::function<QString()> userUuid;         ///< Of the signed-in user, for the operations that name the user.
+    std::function<void(int status)> failed;    ///< Every failure, after its caller has had it.
+};
+void Install(Hooks hooks);
+HttpHeaders LoginHeaders();
+QString UserUuid();
+
 /// The part of answering that depends on the reply's record.
 struct Reader {
     const std::type_info& type;

@@ -1,6 +1,6 @@
 #include "KorvatoWebAPISetting.h"
 
-#include "shell/DeploymentSettings.h"
+#include "backend/DeploymentSettings.h"
 
 const std::optional<KorvatoWebAPIAddr>& KorvatoWebAPISetting::GetKorvatoWepApiAddr()
 {

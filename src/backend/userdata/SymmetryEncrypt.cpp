@@ -1,7 +1,7 @@
 #include "SymmetryEncrypt.h"
 
+#include "backend/DeploymentSettings.h"
 #include "platform/engine/Log.h"
-#include "shell/DeploymentSettings.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>

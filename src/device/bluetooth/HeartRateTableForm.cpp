@@ -1,13 +1,13 @@
 #include "HeartRateTableForm.h"
 
 #include "backend/userdata/UserDataConfigComponent.h"
+#include "device/web/H5UIView.h"
 #include "platform/devices/BluetoothCentral.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/Texts.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
-#include "shell/web/H5UIView.h"
 
 void BluetoothItem::SetInfo(const BluetoothData& data, bool isConnected)
 {

@@ -1,9 +1,9 @@
 #include "ThirdPartySdkManager.h"
 
+#include "backend/DeploymentSettings.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/framework/forms/UIPopup.h"
-#include "shell/DeploymentSettings.h"
 #include "shell/forms/UIStack.h"
 #include "shell/pools/ComponentSingleton.h"
 

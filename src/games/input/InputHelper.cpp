@@ -1,11 +1,11 @@
 #include "InputHelper.h"
 
 #include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/PoseEvents.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/GameEntry.h"
-#include "shell/events/PoseEvents.h"
 #include "shell/pools/GlobalCoroutine.h"
 
 namespace {

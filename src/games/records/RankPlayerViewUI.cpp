@@ -2,9 +2,9 @@
 
 #include "GamePlayers.h"
 #include "UserNameManager.h"
+#include "backend/images/WebTextureManager.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "shell/GameEntry.h"
-#include "shell/images/WebTextureManager.h"
 
 void RankPlayerViewUI::Show(const QString& name, int score, const QImage& headPhoto, qint64 timeTicks)
 {

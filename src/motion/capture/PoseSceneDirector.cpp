@@ -1,6 +1,7 @@
 #include "PoseSceneDirector.h"
 
 #include "PoseControlComponent.h"
+#include "motion/capture/PoseEvents.h"
 #include "motion/model/EngineUtils.h"
 #include "platform/devices/Permissions.h"
 #include "platform/engine/Assets.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/GameEntry.h"
-#include "shell/events/PoseEvents.h"
 
 void PoseSceneDirector::Start()
 {

@@ -1,13 +1,13 @@
 #include "PointValueManager.h"
 
+#include "SkeletonLines.h"
 #include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/PoseEvents.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/GameEntry.h"
-#include "shell/Tools.h"
-#include "shell/events/PoseEvents.h"
 
 #include <QPainter>
 

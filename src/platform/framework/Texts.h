@@ -16,7 +16,9 @@ class Texts : public QObject {
 
 public:
     static void SetLookup(std::function<QString(const QString& key)> lookup) { s_lookup = std::move(lookup); }
-    Q_INVOKABLE QString local(const QString& key) const { return s_lookup ? s_lookup(key) : key; }
+    /// The text of the key in the current language; the key itself when it has none.
+    static QString Lookup(const QString& key) { return s_lookup ? s_lookup(key) : key; }
+    Q_INVOKABLE QString local(const QString& key) const { return Lookup(key); }
 
 private:
     static inline std::function<QString(const QString&)> s_lookup;

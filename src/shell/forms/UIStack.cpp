@@ -1,8 +1,8 @@
 #include "UIStack.h"
 
+#include "FormHooks.h"
 #include "Quit.h"
 #include "UIFormAssetNames.h"
-#include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
@@ -176,7 +176,7 @@ void UIStack::Update()
         index = NoExitWarning;
         return;
     }
-    if (!Input::GetKeyDown(Input::BackKey) || MiscUtils::SceneActive() || ThirdPartySdkManager::Instance()->isEsc)
+    if (!Input::GetKeyDown(Input::BackKey) || MiscUtils::SceneActive() || FormHooks::OutsideHoldsBack())
         return;
     if (BackPressCounts())
         QuitApp();

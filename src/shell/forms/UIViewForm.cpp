@@ -1,8 +1,7 @@
 #include "UIViewForm.h"
 
+#include "FormHooks.h"
 #include "UIStack.h"
-#include "backend/analytics/UniversalPageButton.h"
-#include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/SceneCamera.h"
 #include "platform/framework/forms/SafeAreaFitter.h"
@@ -10,7 +9,6 @@
 #include "platform/framework/forms/UIView.h"
 #include "platform/framework/forms/ViewLayer.h"
 #include "shell/MiscUtils.h"
-#include "shell/web/GameStart.h"
 
 namespace {
 
@@ -135,10 +133,8 @@ void UIViewForm::OnButtonMessage(const ButtonMessage& message)
     OnButtonBackClickMessage(message);
     if (!UserHasConsented())
         return;
-    UniversalPageButton::currentPpageId = "0";
-    UniversalPageButton::currentPageTitle = Name();
-    UniversalPageButton::clickButtonName = message.ButtonName;
-    UniversalPageButton::SendBuryingBtnData();
+    if (const auto& clicked = FormHooks::Installed().clicked)
+        clicked(Name(), message.ButtonName);
 }
 
 void UIViewForm::OnButtonClickMessage(const ButtonMessage& message)
@@ -150,13 +146,13 @@ void UIViewForm::OnButtonBackClickMessage(const ButtonMessage& message)
 {
     if (message.ButtonName != ViewLayer::BackButtonName)
         return;
-    const bool enteredFromOutside = ThirdPartySdkManager::Instance()->Source;
+    const bool enteredFromOutside = FormHooks::EnteredFromOutside();
     Back();
     if (!enteredFromOutside)
         return;
     GameEntry::UI->VerticalScreen();
-    ThirdPartySdkManager::SetVerticalBarScreen();
-    GameStart::TogglePartnerPage();
+    if (const auto& returnToOutside = FormHooks::Installed().returnToOutside)
+        returnToOutside();
 }
 
 void UIViewForm::Back()
@@ -192,9 +188,6 @@ void UIViewForm::SetCameraColor(const QColor& color)
 
 void UIViewForm::SendBuryingBMP()
 {
-    UniversalPageButton::currentPpageId = "0";
-    UniversalPageButton::referrerPageId = "0";
-    UniversalPageButton::currentPageTitle = Name();
-    UniversalPageButton::referrerPageTitle = "0";
-    UniversalPageButton::SendBuryingPointData();
+    if (const auto& viewed = FormHooks::Installed().viewed)
+        viewed(Name());
 }

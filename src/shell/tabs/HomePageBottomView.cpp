@@ -1,9 +1,9 @@
 #include "HomePageBottomView.h"
 
-#include "device/host/ThirdPartySdkManager.h"
 #include "platform/devices/Permissions.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/framework/forms/UIComponent.h"
+#include "shell/forms/FormHooks.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
 
@@ -26,9 +26,8 @@ void Switch(const QString& root, bool on)
 /// The other tabs leave a flow that came from outside.
 void LeaveOutsideFlow()
 {
-    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
-    sdk->Source = false;
-    sdk->istrue = false;
+    if (const auto& leave = FormHooks::Installed().leaveOutsideFlow)
+        leave();
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
+#include "backend/images/WebTextureManager.h"
 #include "backend/records/CourseRecords.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/events/SharedEvents.h"
-#include "shell/images/WebTextureManager.h"
 
 namespace {
 

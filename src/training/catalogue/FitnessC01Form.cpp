@@ -1,13 +1,13 @@
 #include "FitnessC01Form.h"
 
 #include "backend/KorvatoWebAPI.h"
+#include "backend/images/WebTextureManager.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/MiscUtils.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "shell/images/WebTextureManager.h"
 #include "shell/pools/KorvatoObjectPool.h"
 
 #include <QQuickItem>

@@ -2,11 +2,11 @@
 
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
+#include "backend/images/WebTextureManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Tween.h"
-#include "shell/images/WebTextureManager.h"
 
 #include <QQuickItem>
 

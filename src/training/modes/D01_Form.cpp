@@ -4,12 +4,12 @@
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "device/web/H5UIView.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "shell/web/H5UIView.h"
 #include "training/widgets/CourseVideoUtils.h"
 
 using namespace UIFormAssetNames;

@@ -1,14 +1,14 @@
 #include "CourseResolveC04.h"
 
+#include "backend/images/WebTextureManager.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "device/web/H5UIView.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
-#include "shell/images/WebTextureManager.h"
 #include "shell/pools/KorvatoObjectPool.h"
-#include "shell/web/H5UIView.h"
 #include "training/video/VideoManager.h"
 
 void CourseResolveItem::Init(const TKorvatoVideoResolveTeaching& clip, ToggleGroup* group, bool on)

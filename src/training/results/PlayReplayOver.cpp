@@ -1,7 +1,7 @@
 #include "PlayReplayOver.h"
 
 #include "D06_OpenData.h"
-#include "account/tools/Tool.h"
+#include "account/tools/Food.h"
 #include "platform/engine/Log.h"
 #include "shell/GameEntry.h"
 

@@ -1,3 +1,5 @@
+#include "account/login/SelectPhoneArea.h"
+#include "account/orders/UserOrderRecordsList.h"
 #include "platform/engine/SceneObjects.h"
 #include "shell/widgets/lists/KorvatoPagedListAdapter.h"
 #include "shell/widgets/lists/SmallLists.h"

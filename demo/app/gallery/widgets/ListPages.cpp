@@ -1,5 +1,7 @@
 #include "ListPages.h"
 
+#include "account/login/SelectPhoneArea.h"
+#include "account/orders/UserOrderRecordsList.h"
 #include "platform/engine/SceneObjects.h"
 #include "shell/widgets/lists/SmallLists.h"
 

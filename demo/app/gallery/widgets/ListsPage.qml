@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Korvato.Account
 import Korvato.Demo
 import Korvato.Platform
 import Korvato.Shell

@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Demo
+import Korvato.Backend
+import Korvato.Device
 import Korvato.Shell
 import Korvato.Ui
 

@@ -1,6 +1,5 @@
 #include "CircularProgressBar.h"
 
-#include "backend/analytics/AnalyticsEvents.h"
 #include "platform/engine/FrameLoop.h"
 
 #include <cmath>
@@ -54,7 +53,6 @@ void CircularProgressBar::BMPCourseCalibrateresult()
     // Other rings, such as the count-down to the next course, have nothing to do with the calibration.
     if (!_d01_4_1_FormData || number() != "0")
         return;
-    CourseBPM::failReason = "规定时间内没有按界面提示做相同姿势，无法进入体感模式进行训练";
-    CourseBPM::ifSuccess = false;
-    CourseBPM::calibrateTime = std::trunc(_duration);
+    if (CalibrationTimedOut)
+        CalibrationTimedOut(std::trunc(_duration));
 }

@@ -16,6 +16,9 @@ class CircularProgressBar : public Behaviour {
     Q_PROPERTY(QObject* calibrationForm READ calibrationForm WRITE setCalibrationForm NOTIFY calibrationFormChanged)
 
 public:
+    /// Hears of a calibration's ring at 0, with the whole seconds it ran: the app has the course analytics note it.
+    static inline std::function<void(float seconds)> CalibrationTimedOut;
+
     /// Counts down from that many seconds, then calls the trigger and hides. No time, no count.
     void Show(int time, std::function<void()> onTrigger = {});
     Q_INVOKABLE void Hide();

@@ -1,8 +1,6 @@
 #include "PictureBehaviours.h"
 
-#include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/engine/Tween.h"
-#include "shell/GameEntry.h"
 
 #include <QMatrix4x4>
 
@@ -21,23 +19,6 @@ void RotateTween::OnDestroy()
 {
     tweener.Stop();
     tweener = {};
-}
-
-void AutoSetConciseMode::Start()
-{
-    if (!img)
-        img = item();
-}
-
-void AutoSetConciseMode::Update()
-{
-    if (!img)
-        return;
-    const bool show = !GameEntry::UserData->IsConciseMode();
-    if (img == item())
-        img->setOpacity(show ? 1 : 0);
-    else
-        img->setVisible(show);
 }
 
 void HalfTurnAboutY::applyTo(QMatrix4x4* matrix) const

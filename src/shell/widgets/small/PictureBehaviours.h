@@ -18,19 +18,6 @@ private:
     RoutineHandle tweener;
 };
 
-/// Draws its graphic only while the app is not in concise mode.
-class AutoSetConciseMode : public Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-    /// The graphic; its own element when none is set. Its own element is made transparent rather than hidden, so that
-    /// this behaviour stays active.
-    REFERENCE(QQuickItem, img)
-
-protected:
-    void Start() override;
-    void Update() override;
-};
-
 /// A half turn about the vertical axis through the element's centre: the picture shows mirrored left to right.
 class HalfTurnAboutY : public QQuickTransform {
     Q_OBJECT

@@ -1,32 +1,6 @@
 #include "TextBehaviours.h"
 
-#include "backend/userdata/UserDataConfigComponent.h"
-#include "device/bluetooth/BluetoothComponent.h"
-#include "platform/engine/FrameLoop.h"
-#include "shell/GameEntry.h"
-
 #include <QQuickItem>
-
-void HeartText::Start()
-{
-    _heartText = item();
-    ShowHeartRate();
-}
-
-void HeartText::Update()
-{
-    _currentTime += Time::Delta();
-    if (_currentTime > UpdateTime) {
-        _currentTime = 0;
-        ShowHeartRate();
-    }
-}
-
-void HeartText::ShowHeartRate()
-{
-    if (_heartText)
-        _heartText->setProperty("text", QString::number(GameEntry::BlueTooth->GetHeartRate()) + hz);
-}
 
 InputFieldSubmit::InputFieldSubmit()
 {
@@ -59,9 +33,4 @@ QChar InputFieldSubmit::CheckForEnter(const QString& text, int, QChar addedChar)
     Guard([&] { emit onSubmit->invoked(text); });
     m_validating = false;
     return QChar();
-}
-
-void SetAphorisms::OnEnable()
-{
-    item()->setProperty("text", GameEntry::UserData->GetAphorisms());
 }

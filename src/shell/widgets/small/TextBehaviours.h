@@ -4,27 +4,6 @@
 #include "platform/framework/forms/PageState.h"
 #include "shell/widgets/Reference.h"
 
-/// Shows the belt's heart rate on its label, refreshed every UpdateTime seconds: 72 reads "72bpm", 0 no reading.
-class HeartText : public Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString hz MEMBER hz)
-    Q_PROPERTY(float updateTime MEMBER UpdateTime)
-
-public:
-    QString hz = QStringLiteral("bpm");
-    float UpdateTime = 1;
-    float _currentTime = 0;
-
-protected:
-    void Start() override;
-    void Update() override;
-
-private:
-    void ShowHeartRate();
-    QPointer<QQuickItem> _heartText;
-};
-
 /// An event with one text, which may have no listeners.
 class StringEvent : public QObject {
     Q_OBJECT
@@ -60,13 +39,4 @@ protected:
 private:
     bool m_multiLine = false;
     bool m_validating = false;
-};
-
-/// Shows the system configuration's motto.
-class SetAphorisms : public Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void OnEnable() override;
 };

@@ -24,6 +24,12 @@ void Login(const QString& verificationCode, std::optional<UserLoginData> userDat
 
 } // namespace LoginCtrl
 
+/// What the login scene changes to at once: it idles while the scene's checks go on by their callbacks.
+class ProcedureSplash : public ProcedureBase {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
 /// The login scene's entrance: waits until the backend answers, loads the configuration, checks the version and then
 /// opens the consent or the login page. It hands over to ProcedureSplash at once; the rest goes on by callbacks.
 class LoginProcedure : public ProcedureBase {
@@ -99,6 +105,9 @@ class NetworkAnomaliesForm : public UIViewForm {
     UI_FIELD(ButtonState, AnomaliesBtn)
 
 public:
+    /// Opens a course's details again once the network is back; the app installs it.
+    static inline std::function<void(const ButtonMessage& message, QPointer<UIViewForm> form)> OpenLesson;
+
     void NetworkAnomaliesEvent();
     void Back() override { UIViewForm::Back(); }
 

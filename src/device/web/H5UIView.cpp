@@ -1,5 +1,6 @@
 #include "H5UIView.h"
 
+#include "backend/DeploymentSettings.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/http/HttpClient.h"
 #include "backend/userdata/UserDataConfigComponent.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
-#include "shell/DeploymentSettings.h"
 #include "shell/MiscUtils.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"

@@ -40,12 +40,6 @@ private:
     RoutineHandle m_fallback;
 };
 
-/// What the login scene changes to at once: it idles while the scene's checks go on by their callbacks.
-class ProcedureSplash : public ProcedureBase {
-    Q_OBJECT
-    QML_ELEMENT
-};
-
 /// Kept beside the start scene's procedure; no scene enters it.
 class ProcedureLaunch : public ProcedureBase {
     Q_OBJECT

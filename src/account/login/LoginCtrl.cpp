@@ -20,8 +20,6 @@
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
 #include "shell/pools/GlobalCoroutine.h"
-#include "shell/startup/StartScreenProcedure.h"
-#include "training/catalogue/ButtonJumpUtility.h"
 
 #include <QCoreApplication>
 
@@ -273,7 +271,10 @@ void NetworkAnomaliesForm::NetworkAnomaliesEvent()
     case NetworType::FitnessToggle: page = GetAssetBundleName(View_FitnessHome); break;
     case NetworType::GameToggle: page = UIView_G01_HomePage; break;
     case NetworType::MyToggle: page = GetAssetBundleNameMy(UIView_F01_Data); break;
-    case NetworType::Lesson: ButtonJumpUtility::GoToCourseDetial(MiscUtils::msg, MiscUtils::uiForm); break;
+    case NetworType::Lesson:
+        if (OpenLesson)
+            OpenLesson(MiscUtils::msg, MiscUtils::uiForm);
+        break;
     case NetworType::GroupList: page = UIView_E05_1_MyGroup; break;
     default: return;
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Korvato.App
 import Korvato.Shell
 import Korvato.Ui
 

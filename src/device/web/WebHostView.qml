@@ -1,4 +1,5 @@
 import QtQuick
+import Korvato.Device
 import Korvato.Shell
 import Korvato.Ui
 

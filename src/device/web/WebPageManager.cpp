@@ -1,8 +1,8 @@
 #include "WebPageManager.h"
 
+#include "backend/DeploymentSettings.h"
 #include "platform/devices/WebView.h"
 #include "platform/engine/Screen.h"
-#include "shell/DeploymentSettings.h"
 
 void WebPageManager::OnEnable()
 {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Backend
+import Korvato.Account
 import Korvato.Platform
 import Korvato.Ui
 

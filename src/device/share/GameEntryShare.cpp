@@ -1,4 +1,4 @@
-#include "GameEntry.h"
+#include "shell/GameEntry.h"
 
 #include "backend/KorvatoWebAPI.h"
 #include "backend/records/ResponseData.h"

@@ -1,6 +1,7 @@
 #include "GameStart.h"
 
 #include "H5UIView.h"
+#include "backend/DeploymentSettings.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "device/share/BrennoltShare.h"
 #include "platform/devices/SystemServices.h"
@@ -8,7 +9,6 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/ViewLayer.h"
-#include "shell/DeploymentSettings.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
 
