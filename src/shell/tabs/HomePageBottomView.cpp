@@ -23,14 +23,6 @@ void Switch(const QString& root, bool on)
         GameEntry::UIStack->HideLoadingPop();
 }
 
-/// The other tabs leave a flow that came from outside.
-void LeaveOutsideFlow()
-{
-    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
-    sdk->Source = false;
-    sdk->istrue = false;
-}
-
 } // namespace
 
 void HomePageBottomView::OnInit(const OpenRequest& request)
@@ -74,21 +66,22 @@ void HomePageBottomView::OnHomeToggleChange(bool on)
     Switch(View_HomePage, on);
 }
 
+// The other tabs leave a flow that came from outside.
 void HomePageBottomView::OnFitnessToggleChange(bool on)
 {
-    LeaveOutsideFlow();
+    ThirdPartySdkManager::Instance()->LeaveOutsideFlow();
     Switch(GetAssetBundleName(View_FitnessHome), on);
 }
 
 void HomePageBottomView::OnGameToggleChange(bool on)
 {
-    LeaveOutsideFlow();
+    ThirdPartySdkManager::Instance()->LeaveOutsideFlow();
     Switch(UIView_G01_HomePage, on);
 }
 
 void HomePageBottomView::OnMyToggleChange(bool on)
 {
-    LeaveOutsideFlow();
+    ThirdPartySdkManager::Instance()->LeaveOutsideFlow();
     Switch(GetAssetBundleNameMy(UIView_F01_Data), on);
 }
 

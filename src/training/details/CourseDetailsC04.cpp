@@ -85,10 +85,8 @@ void CourseDetailsC04::OnOpen(const OpenRequest& request)
     // The base makes the page visible, which asks for the rights.
     UIViewForm::OnOpen(request);
     NeverSleep();
-    if (ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance()) {
-        sdk->Source = false;
-        sdk->istrue = false;
-    }
+    if (ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance())
+        sdk->LeaveOutsideFlow();
 }
 
 void CourseDetailsC04::OnClose(bool isShutdown, const OpenRequest& request)

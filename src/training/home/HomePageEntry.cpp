@@ -29,18 +29,6 @@
 
 using namespace UIFormAssetNames;
 
-namespace {
-
-/// A flow that came from outside ends when the user jumps elsewhere.
-void LeaveOutsideFlow()
-{
-    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
-    sdk->Source = false;
-    sdk->istrue = false;
-}
-
-} // namespace
-
 void HomePageEntry::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
@@ -290,7 +278,8 @@ void HomePageEntry::JudgmentType(RotationDatas* banner)
 {
     if (!banner)
         return;
-    LeaveOutsideFlow();
+    // A flow that came from outside ends when the user jumps elsewhere.
+    ThirdPartySdkManager::Instance()->LeaveOutsideFlow();
     const RotationData record = banner->rotationData();
     switch (record.skipType) {
     case 1:
