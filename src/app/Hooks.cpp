@@ -78,11 +78,6 @@ void InstallHooks()
                 GameStart::TogglePartnerPage();
             },
         .outsideHoldsBack = [] { return ThirdPartySdkManager::Instance()->isEsc; },
-        .leaveOutsideFlow =
-            [] {
-                ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
-                sdk->Source = false;
-                sdk->istrue = false;
-            },
+        .leaveOutsideFlow = [] { ThirdPartySdkManager::Instance()->LeaveOutsideFlow(); },
     });
 }

@@ -129,3 +129,24 @@ TEST_F(Host, TheLinuxHostAnswersByMessageAndSaysWhatItCannotDo)
 }
 
 } // namespace
+
+TEST_F(Host, LeavingAnOutsideFlowClearsItsTwoFlagsAndNothingElse)
+{
+    ThirdPartySdkManager& sdk = Sdk();
+    sdk.Source = sdk.istrue = true;
+    sdk.isEsc = sdk.SettlementPage = sdk.isOpenPage = true;
+    sdk.stageUuid = "stage-1";
+    sdk.examKey = "key-1";
+    sdk.orderUuid = "order-1";
+    sdk.LeaveOutsideFlow();
+    EXPECT_FALSE(sdk.Source);
+    EXPECT_FALSE(sdk.istrue);
+    // The web host's state, a cast under way and the last exam's keys are not the flow's to clear.
+    EXPECT_TRUE(sdk.isEsc && sdk.SettlementPage && sdk.isOpenPage);
+    EXPECT_EQ(sdk.stageUuid, "stage-1");
+    EXPECT_EQ(sdk.examKey, "key-1");
+    EXPECT_EQ(sdk.orderUuid, "order-1");
+    sdk.LeaveOutsideFlow();
+    EXPECT_FALSE(sdk.Source || sdk.istrue) << "leaving twice is leaving";
+    sdk.isEsc = sdk.SettlementPage = sdk.isOpenPage = false;
+}

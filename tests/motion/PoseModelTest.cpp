@@ -109,6 +109,76 @@ TEST(PoseModel, LooksUpSegmentsAndFramesOfReferenceMotion)
     EXPECT_TRUE(GetSSIFromVideoSSI(&rewritten, 1.1f));
 }
 
+TEST(PoseModel, TheReferenceIsMirroredOncePerRow)
+{
+    SSIModel frame;
+    for (int row = 0; row < KeyPointIndex::Count; ++row)
+        frame.keypoints.push_back({float(10 * row), float(row), 1});
+    frame.angle = {{90, 1, 0, 0}};
+    DetectRedis reference;
+    reference.detectBlockRediss.resize(1);
+    reference.detectBlockRediss[0].replays.resize(1);
+    reference.detectBlockRediss[0].replays[0].ssiModel.Insert("00:00:01:000", frame);
+
+    MirrorReference(reference);
+    const SSIModel& mirrored = *reference.detectBlockRediss[0].replays[0].ssiModel.Find("00:00:01:000");
+    EXPECT_TRUE(mirrored.angle.empty());
+    // Rows that keep their place, and each pair of sides swapped: x = 640 - x of the other side's row.
+    for (const int row : {0, 1, 18, 19})
+        EXPECT_EQ(mirrored.keypoints[std::size_t(row)][0], 640 - 10 * row) << row;
+    const std::pair<int, int> pairs[] = {{14, 15}, {16, 17}, {2, 5}, {3, 6}, {4, 7}, {8, 11}, {9, 12}, {10, 13}};
+    for (const auto& [a, b] : pairs) {
+        EXPECT_EQ(mirrored.keypoints[std::size_t(a)][0], 640 - 10 * b) << a;
+        EXPECT_EQ(mirrored.keypoints[std::size_t(b)][1], a) << b;
+    }
+}
+
+TEST(PoseModel, TheReferenceIsMirroredOnceInEveryFrameOfEveryReplay)
+{
+    // Row i holds (10 i, i, i / 100). Worked by hand: x becomes 640 - x; the eyes, ears, shoulders, elbows, wrists,
+    // hips, knees and ankles trade rows with their other side, each row taking its y and reliability with it.
+    const std::array<SSIModel::PointRow, 20> expected{{
+        {640, 0, 0},      {630, 1, 0.01f},  {590, 5, 0.05f},  {580, 6, 0.06f},  {570, 7, 0.07f},
+        {620, 2, 0.02f},  {610, 3, 0.03f},  {600, 4, 0.04f},  {530, 11, 0.11f}, {520, 12, 0.12f},
+        {510, 13, 0.13f}, {560, 8, 0.08f},  {550, 9, 0.09f},  {540, 10, 0.10f}, {490, 15, 0.15f},
+        {500, 14, 0.14f}, {470, 17, 0.17f}, {480, 16, 0.16f}, {460, 18, 0.18f}, {450, 19, 0.19f},
+    }};
+    SSIModel frame;
+    for (int row = 0; row < 20; ++row)
+        frame.keypoints.push_back({float(10 * row), float(row), float(row) / 100});
+    frame.angle = {{90, 1, 0, 0}, {45, 1, 0, 0}};
+    DetectRedis reference;
+    reference.detectBlockRediss.resize(2);
+    reference.detectBlockRediss[0].feedbacks.push_back({.unitId = 1, .startTime = 1, .endTime = 2});
+    reference.detectBlockRediss[0].replays.resize(2);
+    reference.detectBlockRediss[0].replays[0].ssiModel.Insert("00:00:01:000", frame);
+    reference.detectBlockRediss[0].replays[0].ssiModel.Insert("00:00:01:100", frame);
+    reference.detectBlockRediss[0].replays[1].ssiModel.Insert("00:00:02:000", frame);
+    reference.detectBlockRediss[1].replays.resize(1);
+    reference.detectBlockRediss[1].replays[0].ssiModel.Insert("00:00:05:000", frame);
+
+    MirrorReference(reference);
+    const std::pair<const VideoReplayUnitRedis*, const char*> frames[] = {
+        {&reference.detectBlockRediss[0].replays[0], "00:00:01:000"},
+        {&reference.detectBlockRediss[0].replays[0], "00:00:01:100"},
+        {&reference.detectBlockRediss[0].replays[1], "00:00:02:000"},
+        {&reference.detectBlockRediss[1].replays[0], "00:00:05:000"},
+    };
+    for (const auto& [unit, stamp] : frames) {
+        SCOPED_TRACE(stamp);
+        const SSIModel* const mirrored = unit->ssiModel.Find(stamp);
+        ASSERT_TRUE(mirrored);
+        EXPECT_TRUE(mirrored->angle.empty()) << "the angles are computed anew from the mirrored points";
+        ASSERT_EQ(mirrored->keypoints.size(), expected.size());
+        for (std::size_t row = 0; row < expected.size(); ++row) {
+            EXPECT_FLOAT_EQ(mirrored->keypoints[row][0], expected[row][0]) << row;
+            EXPECT_FLOAT_EQ(mirrored->keypoints[row][1], expected[row][1]) << row;
+            EXPECT_FLOAT_EQ(mirrored->keypoints[row][2], expected[row][2]) << row;
+        }
+    }
+    EXPECT_EQ(reference.detectBlockRediss[0].feedbacks[0].endTime, 2) << "feedback units carry times only";
+}
+
 TEST(PoseModel, MalformedReferenceFramesAreAbsent)
 {
     const QByteArray points = "\"keypoints\":" + Rows("[1,2,1]", 20);

@@ -3,6 +3,7 @@
 #include "account/membership/PaymentPop.h"
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/userdata/UserDataConfigComponent.h"
+#include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
@@ -85,8 +86,11 @@ protected:
 
 TEST_F(CourseDetails, ShowsAFreeCourseAndItsStartLeadsToTheModeChoice)
 {
+    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
+    sdk->Source = sdk->istrue = true;
     CourseDetailsC04* const page = Open("first-steps");
     ASSERT_TRUE(page);
+    EXPECT_FALSE(sdk->Source || sdk->istrue) << "the details leave a flow from outside";
     EXPECT_EQ(page->CourseName.text(), "First Steps");
     EXPECT_EQ(page->TeacherName.text(), "Mia Hart");
     EXPECT_FALSE(page->PayCourse.active());
@@ -106,9 +110,11 @@ TEST_F(CourseDetails, ShowsAFreeCourseAndItsStartLeadsToTheModeChoice)
     EXPECT_TRUE(StepUntil([&] { return GameEntry::Video->isPlaying() && page->PauseBtn.active(); }));
     EXPECT_FALSE(page->PlayBtn.active());
 
+    sdk->Source = sdk->istrue = true;
     Click("StartCourse");
     Frames();
     EXPECT_TRUE(Showing(View_D01));
+    EXPECT_FALSE(sdk->Source || sdk->istrue) << "so does the mode choice";
     EXPECT_FALSE(page->Visible());
     auto* const modes = dynamic_cast<D01_Form*>(GameEntry::UI->GetUIForm(View_D01));
     ASSERT_TRUE(modes);

@@ -1,6 +1,7 @@
 #include "account/login/LoginCtrl.h"
 #include "backend/analytics/Analytics.h"
 #include "backend/userdata/UserDataConfigComponent.h"
+#include "device/host/ThirdPartySdkManager.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/SceneManager.h"
@@ -292,9 +293,13 @@ TEST_F(Home, BannersJumpByTheirType)
     const auto jump = [&](RotationData record) { home->JudgmentType(Banner(holder, std::move(record))); };
     const auto onlyHomeShows = [&] { return GameEntry::UI->CurrentUIForm() == home && home->Visible(); };
 
-    // None of these leaves the page, and the system is handed only web addresses.
-    for (const int type : {0, 2, 6, 7})
+    // None of these leaves the page, and the system is handed only web addresses. Each leaves a flow from outside.
+    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
+    for (const int type : {0, 2, 6, 7}) {
+        sdk->Source = sdk->istrue = true;
         jump({.picId = 78, .skipType = type, .skipId = "https://example.com/"});
+        EXPECT_FALSE(sdk->Source || sdk->istrue) << type;
+    }
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "korvato://back", "example.com"})
         jump({.picId = 78, .skipType = 3, .skipId = address});
     jump({.picId = 78, .skipType = 3, .skipId = "https://example.com/offer?a=1"});

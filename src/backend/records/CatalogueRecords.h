@@ -19,6 +19,16 @@ BOOST_DESCRIBE_STRUCT(JHomePageList, (ResponsePageData), (data))
 
 /// A banner.
 struct RotationData {
+    // What a tap opens, as the backend sends it; 2 and any other value open nothing.
+    static constexpr int JumpCourse = 1;
+    static constexpr int JumpWebPage = 3;
+    static constexpr int JumpMembership = 4;
+    static constexpr int JumpActivity = 5;
+    static constexpr int JumpGuide = 6;
+    // Web pages of these banners open outside the app's page form.
+    static constexpr int SystemBrowserPicId = 78;
+    static constexpr int WebHostPicId = 69;
+
     int picId = 0;
     int picType = 0;
     QString picTitle;
@@ -27,7 +37,7 @@ struct RotationData {
     QString picUrl;
     int sortNo = 0;
     QString objectId;
-    int skipType = 0; ///< A tap opens 1 a course, 3 a web page, 4 the membership page, 5 an activity, 6 the guide.
+    int skipType = 0; ///< One of the jumps above.
     QString skipId;
     QString skipName;
     QString clickNum;

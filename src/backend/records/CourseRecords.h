@@ -105,12 +105,24 @@ BOOST_DESCRIBE_STRUCT(SSIResponeData, (ResponsePageData), (data))
 
 /// The envelope's `msg` holds the button's lines, separated by "|".
 struct CourseButtonType : ResponseData {
-    QString type; ///< "1" start, "2" enter a redeem code, "3" buy the course, "4" buy a membership.
+    // The kinds of start button, as the backend sends them.
+    static inline const QString Start = QStringLiteral("1");
+    static inline const QString Redeem = QStringLiteral("2"); ///< A redeem code must be entered.
+    static inline const QString BuyCourse = QStringLiteral("3");
+    static inline const QString BuyMembership = QStringLiteral("4");
+
+    QString type; ///< One of the kinds above; any other shows the caption alone.
 };
 BOOST_DESCRIBE_STRUCT(CourseButtonType, (ResponseData), (type))
 
 struct AuthorityInfo {
-    int type = 0; ///< 0 and 1 may start; 2 may start after a notice; 3 may not.
+    // The user's rights on a course, as the backend sends them.
+    static constexpr int Free = 0;     ///< May start.
+    static constexpr int Entitled = 1; ///< May start.
+    static constexpr int Trial = 2;    ///< May start after a notice of the plays left.
+    static constexpr int Denied = 3;   ///< May not start; the notice says why.
+
+    int type = Free;
     QString msg;
 };
 BOOST_DESCRIBE_STRUCT(AuthorityInfo, (), (type, msg))

@@ -42,6 +42,12 @@ void ThirdPartySdkManager::Init()
     tool = host.CreateObject("com.example.unicomlogin.Tool");
 }
 
+void ThirdPartySdkManager::LeaveOutsideFlow()
+{
+    Source = false;
+    istrue = false;
+}
+
 HostObject ThirdPartySdkManager::Context()
 {
     if (!m_context)

@@ -36,6 +36,9 @@ public:
     static void SetVerticalBarScreenBTD();
     static void SetHorizontalBarScreenBTD();
 
+    /// Ends a flow that was entered from outside: the pages that follow are the app's own again.
+    void LeaveOutsideFlow();
+
     bool isOpenPage = false;     ///< The user was sent to the cast page.
     bool IsOpenSetting = true;   ///< Cleared once the phone-state permission has been refused.
     bool Source = false;         ///< The current flow was entered from outside.

@@ -61,3 +61,32 @@ void Json::Read(const QJsonValue& json, SSIFrames& value)
 }
 
 template void Json::Read(const QJsonValue&, DetectRedis&);
+
+void MirrorReference(DetectRedis& reference)
+{
+    // The foot tips keep their rows, as do the nose and the middle of the shoulders.
+    constexpr std::pair<int, int> sides[] = {
+        {KeyPointIndex::RightEye, KeyPointIndex::LeftEye},
+        {KeyPointIndex::RightEar, KeyPointIndex::LeftEar},
+        {KeyPointIndex::RightShoulder, KeyPointIndex::LeftShoulder},
+        {KeyPointIndex::RightElbow, KeyPointIndex::LeftElbow},
+        {KeyPointIndex::RightWrist, KeyPointIndex::LeftWrist},
+        {KeyPointIndex::RightHip, KeyPointIndex::LeftHip},
+        {KeyPointIndex::RightKnee, KeyPointIndex::LeftKnee},
+        {KeyPointIndex::RightAnkle, KeyPointIndex::LeftAnkle},
+    };
+    // Feedback units carry times only: every reference frame lies in a replay unit.
+    for (DetectBlockRedis& block : reference.detectBlockRediss) {
+        for (VideoReplayUnitRedis& unit : block.replays) {
+            for (auto& [stamp, frame] : unit.ssiModel) {
+                frame.angle.clear();
+                for (SSIModel::PointRow& row : frame.keypoints)
+                    row[0] = SSIModel::Width - row[0];
+                for (const auto& [a, b] : sides) {
+                    if (std::size_t(std::max(a, b)) < frame.keypoints.size())
+                        std::swap(frame.keypoints[std::size_t(a)], frame.keypoints[std::size_t(b)]);
+                }
+            }
+        }
+    }
+}

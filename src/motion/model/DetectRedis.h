@@ -139,6 +139,11 @@ BOOST_DESCRIBE_STRUCT(DetectRedis, (),
 
 extern template void Json::Read(const QJsonValue&, DetectRedis&);
 
+/// Mirrors the reference motion in place, as it arrives from the backend, so that a user who mirrors the coach
+/// matches it: x becomes 640 - x, and the rows of the two sides trade places. The angles are dropped, to be computed
+/// from the mirrored points. Every frame is mirrored once: call it once for each reference that arrives.
+void MirrorReference(DetectRedis& reference);
+
 struct OffsetRedis {
     QString startTime;
     QString endTime;

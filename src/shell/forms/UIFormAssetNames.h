@@ -41,6 +41,8 @@ inline const QString FirstPage = Key(HomeFormDir, "View_BasePage");
 inline const QString View_D01 = Key(FitnessFormDir, "View_D01");
 inline const QString View_D01_4_1 = Key(FitnessFormDir, "View_D01_4_1");
 inline const QString View_D03 = Key(FitnessFormDir, "View_D03");
+/// The motion-sensing training of an exam, which its start opens.
+inline const QString View_D03_Exam = Key(FitnessFormDir, "View_D03_Exam");
 inline const QString View_D03_BeginnersGuide = Key(FitnessFormDir, "View_D03_BeginnersGuide");
 inline const QString View_D04 = Key(FitnessFormDir, "View_D04");
 inline const QString View_D06 = Key(FitnessFormDir, "View_D06");

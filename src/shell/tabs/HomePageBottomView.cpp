@@ -73,6 +73,7 @@ void HomePageBottomView::OnHomeToggleChange(bool on)
     Switch(View_HomePage, on);
 }
 
+// The other tabs leave a flow that came from outside.
 void HomePageBottomView::OnFitnessToggleChange(bool on)
 {
     LeaveOutsideFlow();

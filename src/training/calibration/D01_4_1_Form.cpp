@@ -319,17 +319,17 @@ void D01_4_1_Form::OnEndMatch(bool success)
         if (ExamMode())
             RequestExamStart();
         else
-            OpenTraining();
+            OpenTraining(UIFormAssetNames::View_D03);
     }
     BUttons.setActive(true);
     Skeleton.setActive(true);
     TipsText.setActive(true);
 }
 
-void D01_4_1_Form::OpenTraining()
+void D01_4_1_Form::OpenTraining(const QString& form)
 {
     GameEntry::UI->CloseUIForm(this);
-    GameEntry::UI->OpenUIForm(UIFormAssetNames::View_D03);
+    GameEntry::UI->OpenUIForm(form);
 }
 
 void D01_4_1_Form::RequestExamStart()
@@ -345,7 +345,7 @@ void D01_4_1_Form::RequestExamStart()
             if (PoseProgress)
                 PoseProgress->Hide();
             ThirdPartySdkManager::Instance()->examKey = reply.data;
-            OpenTraining();
+            OpenTraining(UIFormAssetNames::View_D03_Exam);
         }),
         WhileOpen([this](const ResponseData&) {
             m_examStarting = false;

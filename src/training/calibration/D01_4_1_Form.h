@@ -84,7 +84,8 @@ private:
     void OnMatchProgress(float seconds, float duration);
     void OnEndMatch(bool success);
     void RequestExamStart();
-    void OpenTraining();
+    /// Closes this page for the training, or for an exam's once the exam has started.
+    void OpenTraining(const QString& form);
     void BMPCourseCalibrateresult();
     /// Back to portrait and the partner's page, when an exam's calibration ends without training.
     void ReturnToExamPage();

@@ -85,10 +85,8 @@ void CourseDetailsC04::OnOpen(const OpenRequest& request)
     // The base makes the page visible, which asks for the rights.
     UIViewForm::OnOpen(request);
     NeverSleep();
-    if (ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance()) {
-        sdk->Source = false;
-        sdk->istrue = false;
-    }
+    if (ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance())
+        sdk->LeaveOutsideFlow();
 }
 
 void CourseDetailsC04::OnClose(bool isShutdown, const OpenRequest& request)
@@ -424,22 +422,22 @@ void CourseDetailsC04::OnStartCourseBtn()
     if (!_authorityInfo || !_courseButtonType)
         return;
     const QString& type = _courseButtonType->type;
-    if (type == "4") {
+    if (type == CourseButtonType::BuyMembership) {
         ShowMemberPop();
-    } else if (type == "3") {
+    } else if (type == CourseButtonType::BuyCourse) {
         ShowPaymentPop();
-    } else if (type == "2") {
+    } else if (type == CourseButtonType::Redeem) {
         ShowRedemptionPop();
-    } else if (type == "1") {
+    } else if (type == CourseButtonType::Start) {
         switch (_authorityInfo->type) {
-        case 0:
-        case 1:
+        case AuthorityInfo::Free:
+        case AuthorityInfo::Entitled:
             // Training takes its course from the data nodes, which are this page's own by now.
             RestoreDataNodes();
             PushAndOpen(View_D01);
             break;
-        case 2: ShowMemberNumber(*_authorityInfo, true); break;
-        case 3: ShowMemberNumber(*_authorityInfo, false); break;
+        case AuthorityInfo::Trial: ShowMemberNumber(*_authorityInfo, true); break;
+        case AuthorityInfo::Denied: ShowMemberNumber(*_authorityInfo, false); break;
         default: break;
         }
     }

@@ -8,7 +8,7 @@ QString UIButtonStyle::Caption(const CourseButtonType& buttonType, const QString
     QString caption = pieces.value(0).toHtmlEscaped();
     for (qsizetype i = 1; i < pieces.size(); ++i)
         caption += "<br><span style=\"font-size:36px\">" + pieces[i].toHtmlEscaped() + "</span>";
-    if (buttonType.type == "1") {
+    if (buttonType.type == CourseButtonType::Start) {
         QString name = sectionName;
         if (KorvatoExtension::CalculatePlaces(name) > 8)
             name = KorvatoExtension::InterceptPlaces(name, 8) + "...";
@@ -23,10 +23,10 @@ void UIButtonStyle::SetButtonTypeStyle(const std::optional<CourseButtonType>& bu
         return;
     ButtonText.setText(Caption(*buttonType, sectionName));
     const QString& type = buttonType->type;
-    if (type == "1" || type == "2") {
+    if (type == CourseButtonType::Start || type == CourseButtonType::Redeem) {
         setTextColor(Qt::white);
         setButtonBg("type" + type);
-    } else if (type == "3" || type == "4") {
+    } else if (type == CourseButtonType::BuyCourse || type == CourseButtonType::BuyMembership) {
         setTextColor(Dark);
         setButtonBg("type" + type);
     }

@@ -2,7 +2,6 @@
 
 #include "backend/KorvatoWebAPI.h"
 #include "backend/images/WebTextureManager.h"
-#include "backend/records/ExamRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "motion/capture/PoseControlComponent.h"
@@ -23,7 +22,6 @@
 #include "training/results/D06_OpenData.h"
 #include "training/widgets/CourseVideoUtils.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -32,12 +30,6 @@
 using namespace Korvato;
 
 namespace {
-
-bool ExamMode()
-{
-    const ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
-    return sdk && sdk->Source;
-}
 
 float Mean(const std::vector<float>& values)
 {
@@ -64,34 +56,7 @@ QString ClockOf(double seconds)
         .arg(whole % 60, 2, 10, QChar('0'));
 }
 
-/// A clip that the exam can upload: the first good one, else the first of the run; none without a file.
-QString ExamClip(const ReplayResultsList& replays)
-{
-    const D06_OpenData split(replays);
-    if (!split.GoodReplay.empty())
-        return split.GoodReplay.front().RecordVideoPath;
-    return split.AllVideo.empty() ? QString() : split.AllVideo.front()->RecordVideoPath;
-}
-
 } // namespace
-
-void D03_Form::MirrorReference(DetectRedis& reference)
-{
-    constexpr std::pair<int, int> swaps[] = {{14, 15}, {16, 17}, {2, 5}, {3, 6}, {4, 7}, {8, 11}, {9, 12}, {10, 13}};
-    for (DetectBlockRedis& block : reference.detectBlockRediss) {
-        for (VideoReplayUnitRedis& unit : block.replays) {
-            for (auto& [stamp, frame] : unit.ssiModel) {
-                frame.angle.clear();
-                for (SSIModel::PointRow& row : frame.keypoints)
-                    row[EngineUtils::LandmarkX] = SSIModel::Width - row[EngineUtils::LandmarkX];
-                for (const auto& [a, b] : swaps) {
-                    if (std::size_t(std::max(a, b)) < frame.keypoints.size())
-                        std::swap(frame.keypoints[std::size_t(a)], frame.keypoints[std::size_t(b)]);
-                }
-            }
-        }
-    }
-}
 
 float D03_Form::FinalScore(const std::vector<float>& offsetScores, const std::vector<float>& angleScores)
 {
@@ -134,8 +99,6 @@ void D03_Form::OnInit(const OpenRequest& request)
 
 QString D03_Form::VideoUuid() const
 {
-    if (ExamMode())
-        return ThirdPartySdkManager::Instance()->videoUuid;
     const std::optional<TKorvatoVideo> video = CourseVideoUtils::GetCurrentVideoInfo();
     return video ? video->uuid : QString();
 }
@@ -144,8 +107,6 @@ void D03_Form::OnOpen(const OpenRequest& request)
 {
     TrainingForm::OnOpen(request);
     Log::Debug("体感模式已开启");
-    // An exam is not paused; a later run of the same page is.
-    PauseButton.setActive(!ExamMode());
     _isFirstOpenShowLoading = true;
     ScoreNum = 0;
     FeedBackOffsetScoreList.clear();
@@ -157,7 +118,7 @@ void D03_Form::OnOpen(const OpenRequest& request)
     const QString uuid = VideoUuid();
     KorvatoWebAPI::GetSSIModel(uuid, WhileOpen([this](const SSIResponeData& reply) {
                                    Log::Debug("flip Video  SSI x ");
-                                   MirrorReference(*reply.data);
+                                   ::MirrorReference(*reply.data);
                                    VarDetectRedis::Set(reply.data);
                                    _videoSSI = reply.data;
                                    if (FeedBackComp)
@@ -194,45 +155,9 @@ void D03_Form::OnReveal()
     GameEntry::UI->HorizontalScreen();
     Screen::Instance().setNeverSleep(true);
     SetCameraBackGroundColor(Qt::black, true);
-    TopRightActive.setActive(!ExamMode());
     if (_isFirstOpenShowLoading)
         GameEntry::UIStack->ShowCourseLoading(GameEntry::GetLocalText("Loading..."));
     _isFirstOpenShowLoading = false;
-}
-
-// An exam trains its own course, which it was handed with the video to take.
-std::optional<CourseDetailsInfo> D03_Form::TrainedCourse() const
-{
-    if (!ExamMode())
-        return TrainingForm::TrainedCourse();
-    const ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
-    return sdk->courseDetails ? std::optional(*sdk->courseDetails) : std::nullopt;
-}
-
-int D03_Form::TrainedIndex() const
-{
-    if (!ExamMode())
-        return TrainingForm::TrainedIndex();
-    const ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
-    if (!sdk->courseDetails)
-        return -1;
-    const auto& videos = sdk->courseDetails->videoList;
-    const auto found = std::ranges::find(videos, sdk->videoUuid, &TKorvatoVideo::uuid);
-    return found == videos.end() ? -1 : int(found - videos.begin());
-}
-
-std::optional<TKorvatoVideo> D03_Form::TrainedVideo() const
-{
-    if (!ExamMode())
-        return TrainingForm::TrainedVideo();
-    const std::optional<CourseDetailsInfo> course = TrainedCourse();
-    const int index = TrainedIndex();
-    return course && index >= 0 ? std::optional(course->videoList[index]) : std::nullopt;
-}
-
-bool D03_Form::SendsAnalytics() const
-{
-    return !ExamMode();
 }
 
 void D03_Form::OnUpdate(float elapsed, float realElapsed)
@@ -372,33 +297,31 @@ void D03_Form::OnPlayCompleted()
         for (const auto& segment : ReplayComp->DetectionReplayResults())
             replays.push_back(segment->Clone());
     }
-    if (!ExamMode()) {
-        TKorvatoUserVideoPlayLog log = PlayLog("1");
-        log.difficultyScore = ReplayComp ? int(ReplayComp->Accuracy()) : 0;
-        log.accuracyScore = int(b);
-        log.totalScore = int(final);
-        log.amountExercise = QString::number(double(a) / 100, 'f', 2);
-        // "0.##": no trailing zeros.
-        while (log.amountExercise.contains('.')
-               && (log.amountExercise.endsWith('0') || log.amountExercise.endsWith('.')))
-            log.amountExercise.chop(1);
-        // Built by hand: a JSON object of Qt's would sort the seconds, which their text already does.
-        QJsonObject map;
-        for (const auto& [second, accuracy] : AccuracyMap)
-            map[second] = accuracy;
-        log.accuracyMap = QString::fromUtf8(QJsonDocument(map).toJson(QJsonDocument::Compact));
-        VarTKorvatoUserVideoPlayLog::Set(log);
-        StoreHeartSummary();
-    }
+    StorePlayLog(a, b, final);
     OpenViewD06(replays);
+}
+
+void D03_Form::StorePlayLog(float offsetShare, float angleScore, float finalScore)
+{
+    TKorvatoUserVideoPlayLog log = PlayLog("1");
+    log.difficultyScore = ReplayComp ? int(ReplayComp->Accuracy()) : 0;
+    log.accuracyScore = int(angleScore);
+    log.totalScore = int(finalScore);
+    log.amountExercise = QString::number(double(offsetShare) / 100, 'f', 2);
+    // "0.##": no trailing zeros.
+    while (log.amountExercise.contains('.') && (log.amountExercise.endsWith('0') || log.amountExercise.endsWith('.')))
+        log.amountExercise.chop(1);
+    // Built by hand: a JSON object of Qt's would sort the seconds, which their text already does.
+    QJsonObject map;
+    for (const auto& [second, accuracy] : AccuracyMap)
+        map[second] = accuracy;
+    log.accuracyMap = QString::fromUtf8(QJsonDocument(map).toJson(QJsonDocument::Compact));
+    VarTKorvatoUserVideoPlayLog::Set(log);
+    StoreHeartSummary();
 }
 
 void D03_Form::OpenViewD06(const ReplayResultsList& replays)
 {
-    if (ExamMode()) {
-        UploadExamClip(replays);
-        return;
-    }
     if (!GameEntry::UI->CanOpenUIForm(UIFormAssetNames::View_D06)) {
         Log::Warning("Cannot open " + UIFormAssetNames::View_D06);
         return;
@@ -407,47 +330,6 @@ void D03_Form::OpenViewD06(const ReplayResultsList& replays)
     if (ReplayComp)
         ReplayComp->ForgetClips();
     GameEntry::UIStack->CloseAndOpen(this, UIFormAssetNames::View_D06, D06_OpenData(replays));
-}
-
-void D03_Form::UploadExamClip(const ReplayResultsList& replays)
-{
-    ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
-    GameEntry::UIStack->ShowLoadingPop(GameEntry::GetLocalText("Loading..."));
-    QFile file(ExamClip(replays));
-    QByteArray clip;
-    // A clip that cannot be read counts as none.
-    if (!file.fileName().isEmpty() && file.open(QFile::ReadOnly))
-        clip = file.readAll();
-    if (clip.isEmpty()) {
-        sdk->exam_video_oss_uuid.clear();
-        SaveExam();
-        return;
-    }
-    KorvatoWebAPI::UploadVideo(GameEntry::UserData->GetUserInfo().userInfo.uuid, clip,
-                               WhileOpen([this, sdk](const UploadVideoResponeData& reply) {
-                                   sdk->exam_video_oss_uuid = reply.fileUuId;
-                                   SaveExam();
-                               }),
-                               WhileOpen([this](const ResponseData&) { ExamFailed(); }));
-}
-
-void D03_Form::SaveExam()
-{
-    ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
-    KorvatoWebAPI::SaveExam(ScoreNum, sdk->stageUuid, sdk->examKey, sdk->exam_video_oss_uuid,
-                            WhileOpen([this, sdk](const GetExamResult& reply) {
-                                GameEntry::UIStack->HideLoadingPop();
-                                sdk->getExamData = std::make_shared<GetExamResult>(reply);
-                                Replace(UIFormAssetNames::View_SettlementPage, sdk->getExamData);
-                            }),
-                            WhileOpen([this](const ResponseData&) { ExamFailed(); }));
-}
-
-void D03_Form::ExamFailed()
-{
-    GameEntry::UIStack->HideLoadingPop();
-    GameEntry::UIStack->ShowToastPopWidthLocalText("网络错误");
-    Back();
 }
 
 void D03_Form::PlayCourse()
@@ -465,7 +347,7 @@ void D03_Form::PlayCourse()
 
 void D03_Form::PauseCourse()
 {
-    if (ExamMode() || _courseState == ED03State::Pause)
+    if (_courseState == ED03State::Pause)
         return;
     TrainingForm::PauseCourse();
     // The clip leaves the pause out.

@@ -14,7 +14,7 @@ struct OnCatchPoseEvent;
 
 /// Motion-sensing training: the course video plays while the camera scores every move against the coach's reference
 /// motion. Finished feedback segments pop up their level; replay segments record a clip of the user. At the end of
-/// the video the run's score, play log and heart summary go to the results page.
+/// the video the run's score, play log and heart summary go to the results page. An exam is `D03_ExamForm`.
 class D03_Form : public TrainingForm {
     Q_OBJECT
     QML_ELEMENT
@@ -37,15 +37,12 @@ class D03_Form : public TrainingForm {
     Q_PROPERTY(SwitchScreenSize* switchScreenSize MEMBER m_switchScreenSize)
 
 public:
-    /// Mirrors the reference motion in place, so that a user who mirrors the coach matches it: x becomes 640 - x
-    /// and left and right trade places. The angles are dropped, to be computed from the mirrored points.
-    static void MirrorReference(DetectRedis& reference);
     /// (A + B + 100) / 3 of the offset share A and the angle score B, each 0 to 100.
     static float FinalScore(const std::vector<float>& offsetScores, const std::vector<float>& angleScores);
 
     void PlayCourse() override;
     void PauseCourse() override;
-    /// The end of the run: the results page, or in an exam the upload of a clip and the exam's result.
+    /// The end of the run: the results page.
     virtual void OpenViewD06(const Korvato::ReplayResultsList& replays);
 
     int Score() const { return ScoreNum; }
@@ -76,14 +73,15 @@ protected:
     void OnClose(bool isShutdown, const OpenRequest& request) override;
     void OnUpdate(float elapsed, float realElapsed) override;
     void OnButtonClickMessage(const ButtonMessage& message) override;
-    std::optional<CourseDetailsInfo> TrainedCourse() const override;
-    std::optional<TKorvatoVideo> TrainedVideo() const override;
-    int TrainedIndex() const override;
-    bool SendsAnalytics() const override;
     void GotoLast() override;
     void GotoNext() override;
     void OnPlayStarted() override;
     void OnPlayCompleted() override;
+    /// The video whose reference motion and addresses the run asks for.
+    virtual QString VideoUuid() const;
+    /// The play log of the finished run, with the offset share A, the angle score B and the final score, each 0 to
+    /// 100, and the heart summary, into their data nodes for the results page.
+    virtual void StorePlayLog(float offsetShare, float angleScore, float finalScore);
 
 private:
     void OnCatch(const OnCatchPoseEvent& event);
@@ -91,10 +89,6 @@ private:
     void OnAddFeedBackFrame(Korvato::FeedBackResults& results, const QString& timeKey);
     void OnFinishFeedBack(Korvato::FeedBackResults& results);
     void OnMatched(MatchPose* matcher, bool success);
-    void UploadExamClip(const Korvato::ReplayResultsList& replays);
-    void SaveExam();
-    void ExamFailed();
-    QString VideoUuid() const;
 
     int ScoreNum = 0;
     std::map<QString, QString> AccuracyMap;

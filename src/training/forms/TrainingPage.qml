@@ -8,31 +8,30 @@ import Korvato.Training
 import Korvato.Ui
 
 // Motion-sensing training: the coach's video and the user's camera picture, in a corner or side by side, with the
-// user's skeleton, the pose that the running segment ends on, the figures, the score and its pop-ups.
+// user's skeleton, the pose that the running segment ends on, the figures, the score and its pop-ups. The page that
+// uses it gives the form: a course's training (MotionTrainingPage.qml) or an exam (ExamTrainingPage.qml).
 Page {
     id: page
+
+    required property D03_Form form
 
     showHeader: false
     canGoBack: false
     color: Theme.overlay
 
-    D03_Form {
-        id: form
-
-        hearCalculation: heart
-        fitnessVideo: videoBar.video
-        cameraDrawBones: userSkeleton.bones
-        tipsDrawBones: tips.bones
-        pauseTipsDrawBones: pauseSkeleton.bones
-        feedBackComp: feedback
-        replayComp: replay
-        matchPoseRight: holdNext
-        matchPoseLeft: holdPrevious
-        matchPoseQuit: holdQuit
-        matchPoseContinue: holdContinue
-        scoreAnimation: scorePopup
-        switchScreenSize: layout
-    }
+    Binding { target: page.form; property: "hearCalculation"; value: heart }
+    Binding { target: page.form; property: "fitnessVideo"; value: videoBar.video }
+    Binding { target: page.form; property: "cameraDrawBones"; value: userSkeleton.bones }
+    Binding { target: page.form; property: "tipsDrawBones"; value: tips.bones }
+    Binding { target: page.form; property: "pauseTipsDrawBones"; value: pauseSkeleton.bones }
+    Binding { target: page.form; property: "feedBackComp"; value: feedback }
+    Binding { target: page.form; property: "replayComp"; value: replay }
+    Binding { target: page.form; property: "matchPoseRight"; value: holdNext }
+    Binding { target: page.form; property: "matchPoseLeft"; value: holdPrevious }
+    Binding { target: page.form; property: "matchPoseQuit"; value: holdQuit }
+    Binding { target: page.form; property: "matchPoseContinue"; value: holdContinue }
+    Binding { target: page.form; property: "scoreAnimation"; value: scorePopup }
+    Binding { target: page.form; property: "switchScreenSize"; value: layout }
 
     HearCalculation { id: heart }
     FeedBack { id: feedback }
@@ -101,7 +100,7 @@ Page {
                 id: userSkeleton
 
                 anchors.fill: parent
-                visible: form.CameraDrawBonesShown.active
+                visible: page.form.CameraDrawBonesShown.active
             }
         }
     }
@@ -116,7 +115,7 @@ Page {
         height: 400
         radius: Theme.radiusL
         color: Theme.scrim
-        visible: form.TipsDrawBonesShown.active
+        visible: page.form.TipsDrawBonesShown.active
 
         Caption {
             anchors.top: parent.top
@@ -139,7 +138,7 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        form: form
+        form: page.form
         showSettings: true
 
         // The layout at a touch: the camera picture in a corner, or beside the video.
@@ -183,7 +182,7 @@ Page {
         anchors.top: parent.top
         anchors.leftMargin: Theme.pageMargin
         anchors.topMargin: Theme.headerHeight
-        form: form
+        form: page.form
     }
 
     // The last segment's score, shown while a replay segment runs.
@@ -196,7 +195,7 @@ Page {
         height: scoreColumn.implicitHeight + 2 * Theme.spaceS
         radius: Theme.radiusM
         color: Theme.scrim
-        visible: form.ScorePanel.active
+        visible: page.form.ScorePanel.active
 
         ColumnLayout {
             id: scoreColumn
@@ -212,7 +211,7 @@ Page {
             Text {
                 objectName: "ScoreText"
                 Layout.alignment: Qt.AlignHCenter
-                text: form.ScoreText.text || "–"
+                text: page.form.ScoreText.text || "–"
                 color: Theme.text
                 font.pixelSize: Theme.fontHeadline * 1.5
                 font.bold: true
@@ -240,12 +239,12 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        form: form
+        form: page.form
     }
 
     TrainingPausePanel {
         anchors.fill: parent
-        form: form
+        form: page.form
         holds: [fillContinue, fillQuit, fillPrevious, fillNext]
 
         // The user's skeleton, so that a held pose can be checked.
@@ -259,7 +258,7 @@ Page {
 
                 anchors.fill: parent
                 anchors.margins: Theme.spaceM
-                visible: form.PauseTipsDrawBonesShown.active
+                visible: page.form.PauseTipsDrawBonesShown.active
             }
         }
     }

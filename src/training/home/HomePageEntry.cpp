@@ -29,18 +29,6 @@
 
 using namespace UIFormAssetNames;
 
-namespace {
-
-/// A flow that came from outside ends when the user jumps elsewhere.
-void LeaveOutsideFlow()
-{
-    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
-    sdk->Source = false;
-    sdk->istrue = false;
-}
-
-} // namespace
-
 void HomePageEntry::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
@@ -290,33 +278,34 @@ void HomePageEntry::JudgmentType(RotationDatas* banner)
 {
     if (!banner)
         return;
-    LeaveOutsideFlow();
+    // A flow that came from outside ends when the user jumps elsewhere.
+    ThirdPartySdkManager::Instance()->LeaveOutsideFlow();
     const RotationData record = banner->rotationData();
     switch (record.skipType) {
-    case 1:
+    case RotationData::JumpCourse:
         KorvatoWebAPI::GetCourseToShowInfoFormCourseUuid(
             record.skipId, WhileOpen([this](const CourseToShowListInfo& reply) {
                 if (!reply.data.isEmpty())
                     PushAndOpen(GetAssetBundleName(View_CourseDetails), reply.data.first());
             }));
         break;
-    case 3:
-        if (record.picId == 78) {
+    case RotationData::JumpWebPage:
+        if (record.picId == RotationData::SystemBrowserPicId) {
             // The system is handed web addresses only: anything else could start another program.
             const QUrl address(record.skipId);
             if (H5UIView::MayOpenWithSystem(address))
                 Devices::Get<SystemServices>().OpenUrl(address);
             else
                 Log::Warning("A banner's address is not a web address: " + record.skipId);
-        } else if (record.picId == 69) {
+        } else if (record.picId == RotationData::WebHostPicId) {
             GameStart::Open({record.picTitle, record.skipId});
         } else {
             PushAndOpen(GetAssetBundleName(H5),
                         H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, record.picTitle, record.skipId));
         }
         break;
-    case 4: PushAndOpen(UIView_E01_Member); break;
-    case 5:
+    case RotationData::JumpMembership: PushAndOpen(UIView_E01_Member); break;
+    case RotationData::JumpActivity:
         if (!_canJumpAvtive)
             return;
         _canJumpAvtive = false;
@@ -329,7 +318,7 @@ void HomePageEntry::JudgmentType(RotationDatas* banner)
             }),
             WhileAlive([this](const ResponseData&) { _canJumpAvtive = true; }));
         break;
-    case 6: UIPopup::ShowPopup("Beginners"); break;
+    case RotationData::JumpGuide: UIPopup::ShowPopup("Beginners"); break;
     default: break;
     }
 }

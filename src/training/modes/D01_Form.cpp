@@ -39,10 +39,8 @@ void D01_Form::OnOpen(const OpenRequest& request)
     ShowModes();
     ThirdPartySdkManager::SetHorizontalBarScreen();
     Screen::Instance().setNeverSleep(true);
-    if (ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance()) {
-        sdk->Source = false;
-        sdk->istrue = false;
-    }
+    if (ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance())
+        sdk->LeaveOutsideFlow();
 }
 
 void D01_Form::ShowModes()

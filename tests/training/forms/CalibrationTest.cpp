@@ -8,6 +8,7 @@
 #include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
 #include "training/calibration/D01_4_1_Form.h"
+#include "training/forms/D03_ExamForm.h"
 
 using namespace Korvato;
 using namespace UIFormAssetNames;
@@ -148,5 +149,29 @@ TEST_F(Calibration, AnExamStartsOnceAndARefusalOpensThePartnersPage)
     EXPECT_EQ(backend.Requests("startExam").size(), 1) << "one start at a time";
     EXPECT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("生命值不足"); }));
     EXPECT_TRUE(GameEntry::UI->GetUIForm(GetAssetBundleName(H5new)));
+    sdk->Source = false;
+}
+
+TEST_F(Calibration, AStartedExamIsTrainedByTheExamsOwnForm)
+{
+    TestBackend backend;
+    settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
+    Restart();
+    LoadSceneWith("");
+    SignInTestUser();
+    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
+    sdk->Source = true;
+    sdk->stageUuid = "stage-1";
+    sdk->examKey.clear();
+
+    D01_4_1_Form* const form = Open();
+    ASSERT_TRUE(form);
+    emit form->JumpButton.clicked();
+    ASSERT_TRUE(StepUntil([] { return !Form() && GameEntry::UI->GetUIForm(View_D03_Exam); }));
+    EXPECT_TRUE(dynamic_cast<D03_ExamForm*>(GameEntry::UI->GetUIForm(View_D03_Exam)));
+    EXPECT_FALSE(GameEntry::UI->GetUIForm(View_D03)) << "no course training besides the exam";
+    ASSERT_EQ(backend.Requests("startExam").size(), 1);
+    EXPECT_FALSE(sdk->examKey.isEmpty()) << "the exam's key comes with its start";
+    GameEntry::UI->CloseUIForm(GameEntry::UI->GetUIForm(View_D03_Exam));
     sdk->Source = false;
 }

@@ -12,6 +12,7 @@
 #include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
 #include "training/forms/D03_1_Form.h"
+#include "training/forms/D03_ExamForm.h"
 #include "training/forms/D03_Form.h"
 #include "training/video/VideoManager.h"
 #include "training/widgets/CourseVideoUtils.h"
@@ -74,6 +75,7 @@ TEST_F(MotionTraining, PausingStopsTheVideoAndTheAccountingAndAHoldGoesOn)
     Performer().SetMode({"still"});
     D03_Form* const form = Open<D03_Form>(View_D03);
     ASSERT_TRUE(form);
+    EXPECT_TRUE(form->PauseButton.active() && form->TopRightActive.active());
     ASSERT_TRUE(StepUntil([] { return GameEntry::Video->isPlaying() && GameEntry::Video->time() > 1; }));
     ASSERT_TRUE(StepUntil([form] { return form->Heart()->_totalCal > 0; }));
 
@@ -198,9 +200,10 @@ TEST_F(MotionTraining, AnExamUploadsAClipAndSavesItsScoreWithoutAPlayLog)
     sdk->courseDetails = std::make_shared<CourseDetailsInfo>(*CourseVideoUtils::GetCurrentCourseInfo());
     auto* const recorder = dynamic_cast<LinuxClipRecorder*>(&Devices::Get<ClipRecorder>());
     Performer().SetMode({"still"});
-    D03_Form* const form = Open<D03_Form>(View_D03);
+    D03_Form* const form = Open<D03_ExamForm>(View_D03_Exam);
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->PauseButton.active());
+    EXPECT_FALSE(form->TopRightActive.active());
     ASSERT_TRUE(StepUntilTheEnd([&] { return backend.Requests("saveExamResult").size() == 1; }));
     EXPECT_EQ(backend.Requests("uploadFile/zmkExam").size(), 1);
     EXPECT_FALSE(VarTKorvatoUserVideoPlayLog::Get()) << "an exam stores no play log";
@@ -222,9 +225,9 @@ TEST_F(MotionTraining, AFailedExamUploadSaysSoAndGoesBack)
     sdk->videoUuid = CourseVideoUtils::GetCurrentVideoInfo()->uuid;
     backend.FailWithStatus("uploadFile/zmkExam", 500);
     Performer().SetMode({"still"});
-    ASSERT_TRUE(Open<D03_Form>(View_D03));
+    ASSERT_TRUE(Open<D03_ExamForm>(View_D03_Exam));
     ASSERT_TRUE(StepUntilTheEnd([] { return PopupText("Toast") == GameEntry::GetLocalText("网络错误"); }));
-    EXPECT_TRUE(StepUntil([] { return !GameEntry::UI->GetUIForm(View_D03); }));
+    EXPECT_TRUE(StepUntil([] { return !GameEntry::UI->GetUIForm(View_D03_Exam); }));
     EXPECT_TRUE(backend.Requests("saveExamResult").isEmpty());
     sdk->Source = false;
 }

@@ -1,6 +1,5 @@
 #include "training/widgets/TrainingWidgets.h"
 #include "backend/userdata/UserDataConfigComponent.h"
-#include "motion/model/DetectRedis.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/forms/UIComponent.h"
@@ -21,30 +20,6 @@ TEST(TrainingRules, TheFinalScoreAveragesOffsetAngleAndAFloorOfAHundred)
     EXPECT_EQ(D03_Form::FinalScore({1, 1}, {100, 100}), 100);
     EXPECT_NEAR(D03_Form::FinalScore({0.5f}, {9.9f}), (50 + 9.9 + 100) / 3, 0.01) << "a low angle score still counts";
     EXPECT_EQ(D03_Form::FinalScore({2}, {150}), 100);
-}
-
-TEST(TrainingRules, TheReferenceIsMirroredOncePerRow)
-{
-    SSIModel frame;
-    for (int row = 0; row < KeyPointIndex::Count; ++row)
-        frame.keypoints.push_back({float(10 * row), float(row), 1});
-    frame.angle = {{90, 1, 0, 0}};
-    DetectRedis reference;
-    reference.detectBlockRediss.resize(1);
-    reference.detectBlockRediss[0].replays.resize(1);
-    reference.detectBlockRediss[0].replays[0].ssiModel.Insert("00:00:01:000", frame);
-
-    D03_Form::MirrorReference(reference);
-    const SSIModel& mirrored = *reference.detectBlockRediss[0].replays[0].ssiModel.Find("00:00:01:000");
-    EXPECT_TRUE(mirrored.angle.empty());
-    // Rows that keep their place, and each pair of sides swapped: x = 640 - x of the other side's row.
-    for (const int row : {0, 1, 18, 19})
-        EXPECT_EQ(mirrored.keypoints[std::size_t(row)][0], 640 - 10 * row) << row;
-    const std::pair<int, int> pairs[] = {{14, 15}, {16, 17}, {2, 5}, {3, 6}, {4, 7}, {8, 11}, {9, 12}, {10, 13}};
-    for (const auto& [a, b] : pairs) {
-        EXPECT_EQ(mirrored.keypoints[std::size_t(a)][0], 640 - 10 * b) << a;
-        EXPECT_EQ(mirrored.keypoints[std::size_t(b)][1], a) << b;
-    }
 }
 
 TEST(TrainingRules, TimesLeftAndDurations)

@@ -1,0 +1,6 @@
+import Korvato.Training
+
+// The motion-sensing training of an exam.
+TrainingPage {
+    form: D03_ExamForm {}
+}

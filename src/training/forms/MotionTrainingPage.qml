@@ -1,0 +1,6 @@
+import Korvato.Training
+
+// The motion-sensing training of a course.
+TrainingPage {
+    form: D03_Form {}
+}
