@@ -48,12 +48,13 @@ void TrainingForm::OnOpen(const OpenRequest& request)
     Screen::Instance().setNeverSleep(true);
     VideoManager& video = *GameEntry::Video.get();
     video.OnPlayEvent.Add(this, WhileOpen([this] { OnPlayStarted(); }));
-    video.OnPlayCompleteEvent.Add(this, WhileOpen([this] {
-                                      if (!Visible())
-                                          return;
-                                      CloseSettings();
-                                      OnPlayCompleted();
-                                  }));
+    const auto completed = [this] {
+        if (!Visible())
+            return;
+        CloseSettings();
+        OnPlayCompleted();
+    };
+    video.OnPlayCompleteEvent.Add(this, WhileOpen(completed));
     _courseState = ED03State::Play;
     _videoDuration = 0;
     m_analyticsStarted = false;
