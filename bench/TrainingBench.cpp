@@ -60,12 +60,12 @@ RunFigures TrainOnce(SignedInApp& app, std::vector<double>& frames)
             figures.reference = ScorableFrames(*form->_videoSSI, GameEntry::Video->length());
         }
     });
-    const int completion = GameEntry::Video->OnPlayCompleteEvent.Add([&completed] { completed = true; });
+    const QObject completion; // Hears the end of this run only.
+    GameEntry::Video->OnPlayCompleteEvent.Add(&completion, [&completed] { completed = true; });
     const bool started = app.WaitUntil([&] { return training() && training()->Visible(); }, 60);
     const bool finished = started && app.WaitUntil([&] { return completed; }, 120);
     QObject::disconnect(scoring);
     frames.insert(frames.end(), times.Frames().begin(), times.Frames().end());
-    GameEntry::Video->OnPlayCompleteEvent.Remove(completion);
     if (!finished)
         throw Error(started ? "The training did not reach the end of its video" : "The training did not start");
 

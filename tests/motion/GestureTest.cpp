@@ -17,7 +17,7 @@ class Swipes : public SteppedApp {
 protected:
     Swipes()
     {
-        swipe.OnMoved.Subscribe(this, [this](MotionDirection direction) { reported.push_back(direction); });
+        swipe.OnMoved.Add(&listener, [this](MotionDirection direction) { reported.push_back(direction); });
     }
 
     void Offer(std::initializer_list<float> xs)
@@ -29,6 +29,7 @@ protected:
     }
 
     SpeedMotionMatchEx swipe;
+    QObject listener;
     std::vector<MotionDirection> reported;
 };
 
@@ -85,7 +86,7 @@ TEST_F(Swipes, TheSpeedDetectorReportsAFastMoveInItsDirection)
 {
     SpeedMotionMatch speed;
     int moved = 0;
-    speed.OnMoved.Subscribe(this, [&] { ++moved; });
+    speed.OnMoved.Add(&listener, [&] { ++moved; });
     const auto offer = [&](float x) {
         const KeyPoints points = Hand(x);
         speed.AddFrame(&points);

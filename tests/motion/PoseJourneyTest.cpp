@@ -61,7 +61,7 @@ protected:
             skeleton->Draw(&event.PhotoSSI->keypoints);
             skeleton->SetBoneScoreColor(MatchEngine::AngleScore(event.PhotoSSI->angle, reference->angle));
         });
-        swipe.OnMoved.Subscribe(this, [this](MotionDirection direction) { swipes.push_back(direction); });
+        swipe.OnMoved.Add(&m_owner, [this](MotionDirection direction) { swipes.push_back(direction); });
     }
 
     static SimulatedCamera& Performer() { return static_cast<SimulatedCamera&>(Devices::Get<Camera>()); }

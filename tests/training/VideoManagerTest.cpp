@@ -23,14 +23,15 @@ protected:
     TestBackend backend{{"--catalogue", DemoCatalogue()}};
     const QString small = backend.HttpAddress() + "/media/quick-start-854.mp4";
     const QString large = backend.HttpAddress() + "/media/quick-start-1280.mp4";
+    QObject listener;
     QStringList events;
 
     void Record()
     {
-        video.OnPlayEvent.Add([this] { events << "play"; });
-        video.OnPauseEvent.Add([this] { events << "pause"; });
-        video.OnPlayCompleteEvent.Add([this] { events << "complete"; });
-        video.OnFirstFrameReady.Add([this] { events << "first frame"; });
+        video.OnPlayEvent.Add(&listener, [this] { events << "play"; });
+        video.OnPauseEvent.Add(&listener, [this] { events << "pause"; });
+        video.OnPlayCompleteEvent.Add(&listener, [this] { events << "complete"; });
+        video.OnFirstFrameReady.Add(&listener, [this] { events << "first frame"; });
     }
 
     [[nodiscard]] bool Playing()
@@ -146,11 +147,12 @@ TEST_F(Video, AVideoThatCannotBePlayedHidesTheLoadingPopupAndSaysSo)
 TEST_F(Video, HandlersRunOncePerAddingAndStopWhenRemoved)
 {
     int runs = 0;
-    const int first = video.OnPlayEvent.Add([&] { ++runs; });
-    video.OnPlayEvent.Add([&] { ++runs; });
+    const QObject first, second;
+    video.OnPlayEvent.Add(&first, [&] { ++runs; });
+    video.OnPlayEvent.Add(&second, [&] { ++runs; });
     video.PlayVideo(small, true);
     ASSERT_TRUE(StepUntil([&] { return runs == 2; }));
-    video.OnPlayEvent.Remove(first);
+    video.OnPlayEvent.Remove(&first);
     video.PauseVideo();
     ASSERT_TRUE(StepUntil([&] { return !video.isPlaying(); }));
     video.PlayVideo();
@@ -194,7 +196,7 @@ TEST_F(Video, TheProgressBarFollowsTheVideoUnlessHeldAndReportsWhereItWasLetGo)
     QQuickItem bar;
     auto* const progress = AddComponent<ProgressBar>(&bar);
     std::vector<float> reported;
-    progress->OnValueChange.push_back([&](float value) { reported.push_back(value); });
+    progress->OnValueChange.Add(&listener, [&](float value) { reported.push_back(value); });
     progress->setValue(0.25);
     EXPECT_EQ(progress->sliderValue(), 0.25);
     progress->pointerDown();

@@ -55,6 +55,7 @@ void HeartRateForm::SetState(ConnectState state)
 void HeartRateForm::OnClose(bool isShutdown, const OpenRequest& request)
 {
     UIViewForm::OnClose(isShutdown, request);
+    // The form is recycled rather than destroyed: its handlers go with this opening.
     if (BluetoothComponent* const belt = GameEntry::BlueTooth.get()) {
         belt->OnConnectSuccessfulEvent.Remove(this);
         belt->OnConnectFailEvent.Remove(this);

@@ -71,6 +71,7 @@ void HeartRateTableForm::InternalSetVisible(bool visible)
             this, [this](const QString& address, const QString& name) { OnFoundDevice(address, name); });
         belt->StartScan();
     } else {
+        // The list fills only while it shows; the form itself lives on.
         belt->OnFoundDeviceEvent.Remove(this);
         belt->StopScan();
     }

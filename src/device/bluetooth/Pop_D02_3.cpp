@@ -73,14 +73,6 @@ void HeartPop::Start()
                                  [this](const QString& address) { SetStateOf(address, BluetoothItem_Smart::Normal); });
 }
 
-void HeartPop::OnDestroy()
-{
-    if (BluetoothComponent* const belt = GameEntry::BlueTooth.get()) {
-        belt->OnConnectSuccessfulEvent.Remove(this);
-        belt->OnConnectFailEvent.Remove(this);
-    }
-}
-
 void HeartPop::SetStateOf(const QString& address, int state)
 {
     for (int index = 0; index < ItemCount(); ++index) {
@@ -160,5 +152,4 @@ void Pop_D02_3::OnDestroy()
     if (!belt || !m_started)
         return;
     belt->StopScan();
-    belt->OnFoundDeviceEvent.Remove(this);
 }

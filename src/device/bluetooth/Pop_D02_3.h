@@ -37,7 +37,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     /// Every model of the address takes the state, and so does its row, if it has one.

@@ -1,7 +1,6 @@
 #include "SpeedMotionMatch.h"
 
 #include "platform/engine/FrameLoop.h"
-#include "platform/engine/Log.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -117,13 +116,8 @@ void SpeedMotionMatch::AddFrame(const KeyPoints* points)
         return;
     }
     if (GetSpeed() < TriggerSpeed) {
-        if (CheckAngleAndFrameCount()) {
-            try {
-                OnMoved.Raise();
-            } catch (const std::exception& error) {
-                Log::Warning(QString("A swipe's listener failed: ") + error.what());
-            }
-        }
+        if (CheckAngleAndFrameCount())
+            OnMoved.Raise();
         _isBegin = false;
         _frames.clear();
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "motion/model/PoseData.h"
+#include "platform/engine/Event.h"
 
 #include <QQuickPaintedItem>
 
 #include <deque>
-#include <functional>
 
 namespace Korvato {
 
@@ -14,29 +14,9 @@ enum class MotionDirection : int { Up = 0, Down = 1, Left = 2, Right = 3 };
 /// The value is the tracked key point. The names are swapped: `LeftHand` follows the right wrist.
 enum class MotionHand : int { LeftHand = 4, RightHand = 7 };
 
-/// Listeners of a detector, called in the order in which they subscribed; one to an owner.
+/// Listeners of a detector.
 template <typename... Arguments>
-class MotionEvent {
-public:
-    void Subscribe(const void* owner, std::function<void(Arguments...)> listener)
-    {
-        Unsubscribe(owner);
-        m_listeners.emplace_back(owner, std::move(listener));
-    }
-    void Unsubscribe(const void* owner)
-    {
-        std::erase_if(m_listeners, [&](auto& entry) { return entry.first == owner; });
-    }
-    void Raise(Arguments... arguments) const
-    {
-        const auto listeners = m_listeners;
-        for (const auto& [owner, listener] : listeners)
-            listener(arguments...);
-    }
-
-private:
-    std::vector<std::pair<const void*, std::function<void(Arguments...)>>> m_listeners;
-};
+using MotionEvent = ::Event<Arguments...>;
 
 /// The mean direction from the first tracked point to each later one; (0, 0, 1) with fewer than `needed` points.
 QVector3D HandMoveDirection(const std::vector<QVector3D>& points, int needed, std::vector<QVector3D>& buffer);

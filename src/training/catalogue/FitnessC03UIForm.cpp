@@ -118,9 +118,7 @@ void LabelTreeUI::OnSearchLableValueChange(bool on, SearchLable*)
 
 void LabelTreeUI::Raise(bool on)
 {
-    const auto listeners = OnLabelTreeValueChange;
-    for (const auto& listener : listeners)
-        listener(on);
+    OnLabelTreeValueChange.Raise(on);
 }
 
 void SortGroupUI::Awake()
@@ -134,9 +132,7 @@ void SortGroupUI::Awake()
                         other->setIsOn(false);
                 }
             }
-            const auto listeners = OnValueChange;
-            for (const auto& listener : listeners)
-                listener(on);
+            OnValueChange.Raise(on);
         });
     }
 }
@@ -161,9 +157,9 @@ void FitnessC03UIForm::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     if (_sortGroup)
-        _sortGroup->OnValueChange.push_back([this](bool on) { OnSortValueChange(on); });
+        _sortGroup->OnValueChange.Add(this, [this](bool on) { OnSortValueChange(on); });
     if (_labelTree) {
-        _labelTree->OnLabelTreeValueChange.push_back([this](bool on) { OnLabelTreeValueChange(on); });
+        _labelTree->OnLabelTreeValueChange.Add(this, [this](bool on) { OnLabelTreeValueChange(on); });
         _labelTree->OnLabelTreeFailed = [this] {
             if (SerialId() == 0)
                 return;

@@ -2,6 +2,7 @@
 
 #include "backend/records/CatalogueRecords.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/framework/forms/PageState.h"
 #include "shell/forms/UIViewForm.h"
 #include "shell/widgets/Reference.h"
@@ -68,7 +69,7 @@ public:
 
     QList<QPointer<FitnessC03LableGroupItem>> _labelTrees;
     /// A change of the chips: whether the one that changed is on.
-    std::vector<std::function<void(bool)>> OnLabelTreeValueChange;
+    Event<bool> OnLabelTreeValueChange;
     /// The categories could not be had.
     std::function<void()> OnLabelTreeFailed;
 
@@ -92,7 +93,7 @@ public:
     int GetSort() const;
 
     std::vector<ToggleState*> SortGroups{&SortByDate, &SortByHot, &SortByDuration, &SortByCalories};
-    std::vector<std::function<void(bool)>> OnValueChange;
+    Event<bool> OnValueChange;
 
 protected:
     void Awake() override;

@@ -139,22 +139,16 @@ void CourseDetailsC04::AddListeners()
     m_buttonListeners.push_back(PlayBtn.OnClick(this, [this] { PlayVideo(); }));
     m_buttonListeners.push_back(PauseBtn.OnClick(this, [] { GameEntry::Video->PauseVideoX(); }));
     VideoManager* const video = GameEntry::Video.get();
-    m_videoListeners = {
-        {&video->OnPlayEvent, video->OnPlayEvent.Add(WhileAlive([this] { ShowPlayButton(true); }))},
-        {&video->OnPauseEvent, video->OnPauseEvent.Add(WhileAlive([this] { ShowPlayButton(false); }))},
-        {&video->OnPlayCompleteEvent, video->OnPlayCompleteEvent.Add([] {
-             Log::Info("播放完成");
-             NeverSleep();
-         })},
-    };
+    video->OnPlayEvent.Add(this, [this] { ShowPlayButton(true); });
+    video->OnPauseEvent.Add(this, [this] { ShowPlayButton(false); });
+    video->OnPlayCompleteEvent.Add(this, [] {
+        Log::Info("播放完成");
+        NeverSleep();
+    });
     if (secitionGroup) {
-        CourseSecitionGroup& group = *secitionGroup;
-        m_sectionListeners = {
-            {&group.OnSelectCourseItemEvent,
-             group.OnSelectCourseItemEvent.Add([this](auto* row) { OnSelectItem(row); })},
-            {&group.OnExplainClickEvent, group.OnExplainClickEvent.Add([this](auto* row) { OnExplain(row); })},
-            {&group.OnRankClickEvent, group.OnRankClickEvent.Add([this](auto* row) { OnRank(row); })},
-        };
+        secitionGroup->OnSelectCourseItemEvent.Add(this, [this](CourseSectionItem* row) { OnSelectItem(row); });
+        secitionGroup->OnExplainClickEvent.Add(this, [this](CourseSectionItem* row) { OnExplain(row); });
+        secitionGroup->OnRankClickEvent.Add(this, [this](CourseSectionItem* row) { OnRank(row); });
     }
 }
 
@@ -163,17 +157,18 @@ void CourseDetailsC04::RemoveListeners()
     for (const QMetaObject::Connection& listener : m_buttonListeners)
         disconnect(listener);
     m_buttonListeners.clear();
-    // The player belongs to the scene, which may already be going.
-    if (GameEntry::Video.get()) {
-        for (const auto& [event, id] : m_videoListeners)
-            event->Remove(id);
+    // The form is recycled rather than destroyed: its handlers go with this opening. The player belongs to the
+    // scene, which may already be going.
+    if (VideoManager* const video = GameEntry::Video.get()) {
+        video->OnPlayEvent.Remove(this);
+        video->OnPauseEvent.Remove(this);
+        video->OnPlayCompleteEvent.Remove(this);
     }
-    m_videoListeners.clear();
     if (secitionGroup) {
-        for (const auto& [event, id] : m_sectionListeners)
-            event->Remove(id);
+        secitionGroup->OnSelectCourseItemEvent.Remove(this);
+        secitionGroup->OnExplainClickEvent.Remove(this);
+        secitionGroup->OnRankClickEvent.Remove(this);
     }
-    m_sectionListeners.clear();
 }
 
 void CourseDetailsC04::ShowPlayButton(bool playing)

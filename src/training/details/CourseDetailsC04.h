@@ -9,8 +9,6 @@
 #include "shell/pools/KorvatoObjectPool.h"
 #include "shell/widgets/Reference.h"
 
-class VideoEvent;
-
 /// The course details: what the course is, its sections with a preview, its learners and two courses like it, and
 /// the start button, which leads by the user's rights to the mode choice or to a way of getting the course. The
 /// course and the selected section go to the training forms through the two course data nodes.
@@ -93,6 +91,4 @@ private:
     int m_videoIndex = 0;
     QString m_description;
     std::vector<QMetaObject::Connection> m_buttonListeners;
-    std::vector<std::pair<VideoEvent*, int>> m_videoListeners;
-    std::vector<std::pair<CourseSectionEvent*, int>> m_sectionListeners;
 };

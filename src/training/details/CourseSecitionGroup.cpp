@@ -5,24 +5,6 @@
 #include "platform/engine/Screen.h"
 #include "shell/pools/KorvatoObjectPool.h"
 
-int CourseSectionEvent::Add(Handler handler)
-{
-    m_handlers.emplace_back(++m_next, std::move(handler));
-    return m_next;
-}
-
-void CourseSectionEvent::Remove(int id)
-{
-    std::erase_if(m_handlers, [id](const auto& entry) { return entry.first == id; });
-}
-
-void CourseSectionEvent::Invoke(CourseSectionItem* row) const
-{
-    const auto handlers = m_handlers;
-    for (const auto& [id, handler] : handlers)
-        Guard([&] { handler(row); });
-}
-
 int DurationSeconds(const QString& duration)
 {
     const QStringList parts = duration.trimmed().split(':');
@@ -61,16 +43,16 @@ void CourseSectionItem::SetInfo(const TKorvatoVideo& video, bool selected, Toggl
     ExplainBtn.setActive(!video.videoResolveTeachingList.isEmpty());
     m_listeners.push_back(Toggle.OnValueChanged(this, [this](bool on) {
         if (on && SecitionGroup)
-            SecitionGroup->OnSelectCourseItemEvent.Invoke(this);
+            SecitionGroup->OnSelectCourseItemEvent.Raise(this);
     }));
     m_listeners.push_back(RankBtn.OnClick(this, [this] {
         if (SecitionGroup)
-            SecitionGroup->OnRankClickEvent.Invoke(this);
+            SecitionGroup->OnRankClickEvent.Raise(this);
         Screen::Instance().setNeverSleep(true);
     }));
     m_listeners.push_back(ExplainBtn.OnClick(this, [this] {
         if (SecitionGroup)
-            SecitionGroup->OnExplainClickEvent.Invoke(this);
+            SecitionGroup->OnExplainClickEvent.Raise(this);
     }));
 }
 

@@ -3,24 +3,13 @@
 #include "ToggleGroup.h"
 #include "backend/records/CourseRecords.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 
 class CourseSecitionGroup;
 class CourseSectionItem;
 
-/// Handlers of a section row, run in the order of their adding.
-class CourseSectionEvent {
-public:
-    using Handler = std::function<void(CourseSectionItem*)>;
-
-    /// The number to remove it by.
-    int Add(Handler handler);
-    void Remove(int id);
-    void Invoke(CourseSectionItem* row) const;
-
-private:
-    std::vector<std::pair<int, Handler>> m_handlers;
-    int m_next = 0;
-};
+/// Handlers of an event of a section row.
+using CourseSectionEvent = Event<CourseSectionItem*>;
 
 /// One section of a course, a pooled row ("CourseLink"): its name, length, modes, and the ranking and teaching
 /// buttons. Selecting it tells its group.

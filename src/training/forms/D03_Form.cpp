@@ -69,17 +69,17 @@ void D03_Form::OnInit(const OpenRequest& request)
 {
     TrainingForm::OnInit(request);
     if (FeedBackComp) {
-        FeedBackComp->OnStartFeedBack.Add([this](FeedBackResults& r) { OnStartFeedBack(r); });
+        FeedBackComp->OnStartFeedBack.Add(this, [this](FeedBackResults& r) { OnStartFeedBack(r); });
         FeedBackComp->OnAddFeedBackFrame.Add(
-            [this](FeedBackResults& r, const QString& key) { OnAddFeedBackFrame(r, key); });
-        FeedBackComp->OnFinishFeedBack.Add([this](FeedBackResults& r) { OnFinishFeedBack(r); });
+            this, [this](FeedBackResults& r, const QString& key) { OnAddFeedBackFrame(r, key); });
+        FeedBackComp->OnFinishFeedBack.Add(this, [this](FeedBackResults& r) { OnFinishFeedBack(r); });
     }
     if (ReplayComp) {
-        ReplayComp->OnStartReplay.Add([this](ReplayResults& r) {
+        ReplayComp->OnStartReplay.Add(this, [this](ReplayResults& r) {
             ScorePanel.setActive(true);
             Log::Debug(QString("開始回放:%1 -- %2").arg(r.StartTime()).arg(r.EndTime()));
         });
-        ReplayComp->OnFinishReplay.Add([this](ReplayResults& r) {
+        ReplayComp->OnFinishReplay.Add(this, [this](ReplayResults& r) {
             ScorePanel.setActive(false);
             Log::Debug(QString("結束回放:%1 -- %2").arg(r.StartTime()).arg(r.EndTime()));
         });
@@ -91,10 +91,7 @@ void D03_Form::OnInit(const OpenRequest& request)
                     [this, matcher](bool success) { OnMatched(matcher, success); });
     }
     if (m_switchScreenSize)
-        OnPlayCourse.Add([switcher = m_switchScreenSize] {
-            if (switcher)
-                switcher->Init();
-        });
+        OnPlayCourse.Add(m_switchScreenSize, [switcher = m_switchScreenSize.data()] { switcher->Init(); });
 }
 
 QString D03_Form::VideoUuid() const

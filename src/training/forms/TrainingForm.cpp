@@ -47,13 +47,14 @@ void TrainingForm::OnOpen(const OpenRequest& request)
     UIViewForm::OnOpen(request);
     Screen::Instance().setNeverSleep(true);
     VideoManager& video = *GameEntry::Video.get();
-    m_playSubscription = video.OnPlayEvent.Add(WhileOpen([this] { OnPlayStarted(); }));
-    m_completeSubscription = video.OnPlayCompleteEvent.Add(WhileOpen([this] {
+    video.OnPlayEvent.Add(this, WhileOpen([this] { OnPlayStarted(); }));
+    const auto completed = [this] {
         if (!Visible())
             return;
         CloseSettings();
         OnPlayCompleted();
-    }));
+    };
+    video.OnPlayCompleteEvent.Add(this, WhileOpen(completed));
     _courseState = ED03State::Play;
     _videoDuration = 0;
     m_analyticsStarted = false;
@@ -65,9 +66,10 @@ void TrainingForm::OnOpen(const OpenRequest& request)
 
 void TrainingForm::OnClose(bool isShutdown, const OpenRequest& request)
 {
+    // The form is recycled rather than destroyed: its handlers go with this opening.
     if (VideoManager* video = GameEntry::Video.get()) {
-        video->OnPlayEvent.Remove(m_playSubscription);
-        video->OnPlayCompleteEvent.Remove(m_completeSubscription);
+        video->OnPlayEvent.Remove(this);
+        video->OnPlayCompleteEvent.Remove(this);
     }
     EndAnalytics();
     if (GameEntry::UIStack.get())

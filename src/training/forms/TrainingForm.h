@@ -94,8 +94,6 @@ private:
     /// Another page that this one opened over itself, which ends with the run.
     void CloseSettings();
 
-    int m_playSubscription = -1;
-    int m_completeSubscription = -1;
     bool m_analyticsStarted = false;
     /// This opening's addresses are in; until then a resolution choice has nothing to switch.
     bool m_urlsReady = false;

@@ -33,7 +33,7 @@ void HomePageEntry::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     if (downRefresh)
-        downRefresh->DropDownEndReleaseStatus.push_back([this] { RefreshHomePage(); });
+        downRefresh->DropDownEndReleaseStatus.Add(this, [this] { RefreshHomePage(); });
     if (pictureCarousel) {
         pictureCarousel->picAction = [this](RotationDatas* banner) { JudgmentType(banner); };
         pictureCarousel->InitData();

@@ -35,19 +35,8 @@ void CourseResolveItem::Start()
     PlayBtn.OnClick(this, [] { GameEntry::Video->PlayVideo(); });
     PauseBtn.OnClick(this, [] { GameEntry::Video->PauseVideo(); });
     VideoManager* const video = GameEntry::Video.get();
-    m_videoListeners = {
-        {&video->OnPlayEvent, video->OnPlayEvent.Add(WhileAlive([this] { ShowPauseBtn(); }))},
-        {&video->OnPauseEvent, video->OnPauseEvent.Add(WhileAlive([this] { ShowPlayBtn(); }))},
-    };
-}
-
-void CourseResolveItem::OnDestroy()
-{
-    if (GameEntry::Video.get()) {
-        for (const auto& [event, id] : m_videoListeners)
-            event->Remove(id);
-    }
-    m_videoListeners.clear();
+    video->OnPlayEvent.Add(this, [this] { ShowPauseBtn(); });
+    video->OnPauseEvent.Add(this, [this] { ShowPlayBtn(); });
 }
 
 void CourseResolveItem::ShowPlayBtn()
@@ -70,10 +59,8 @@ void CourseResolveC04::OnOpen(const OpenRequest& request)
     m_opening = true;
     UIViewForm::OnOpen(request);
     VideoManager* const player = GameEntry::Video.get();
-    m_videoListeners = {
-        {&player->OnPauseEvent, player->OnPauseEvent.Add(WhileAlive([this] { ShowPlayBtn(); }))},
-        {&player->OnPlayEvent, player->OnPlayEvent.Add(WhileAlive([this] { ShowPauseBtn(); }))},
-    };
+    player->OnPauseEvent.Add(this, [this] { ShowPlayBtn(); });
+    player->OnPlayEvent.Add(this, [this] { ShowPauseBtn(); });
     m_buttonListeners.push_back(PlayBtn.OnClick(this, [] { GameEntry::Video->PlayVideo(); }));
     m_buttonListeners.push_back(PauseBtn.OnClick(this, [] { GameEntry::Video->PauseVideo(); }));
     const auto* const video = std::any_cast<TKorvatoVideo>(&request);
@@ -91,11 +78,11 @@ void CourseResolveC04::OnClose(bool isShutdown, const OpenRequest& request)
     for (const QMetaObject::Connection& listener : m_buttonListeners)
         disconnect(listener);
     m_buttonListeners.clear();
-    if (GameEntry::Video.get()) {
-        for (const auto& [event, id] : m_videoListeners)
-            event->Remove(id);
+    // The form is recycled rather than destroyed: its handlers go with this opening.
+    if (VideoManager* const player = GameEntry::Video.get()) {
+        player->OnPauseEvent.Remove(this);
+        player->OnPlayEvent.Remove(this);
     }
-    m_videoListeners.clear();
 }
 
 void CourseResolveC04::SpawnItem(const QList<TKorvatoVideoResolveTeaching>& clips)

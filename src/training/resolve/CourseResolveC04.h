@@ -6,7 +6,6 @@
 #include "training/details/ToggleGroup.h"
 
 class CourseResolveC04;
-class VideoEvent;
 
 /// One teaching clip, a pooled row ("DecompositionTeaching"): its cover, title and length, and play and pause
 /// buttons that act on the scene's player while the row is selected.
@@ -31,11 +30,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     QMetaObject::Connection m_toggleListener;
-    std::vector<std::pair<VideoEvent*, int>> m_videoListeners;
 };
 
 /// The teaching clips of one course video: a list to choose from, the chosen clip in the scene's player, and a link to
@@ -75,5 +72,4 @@ private:
 
     bool m_opening = false;
     std::vector<QMetaObject::Connection> m_buttonListeners;
-    std::vector<std::pair<VideoEvent*, int>> m_videoListeners;
 };

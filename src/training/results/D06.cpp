@@ -40,8 +40,8 @@ D06::D06()
     // One detector for each hand, so that either hand can flip the pages.
     SpeedMotionMatchRight.Hand = MotionHand::RightHand;
     SpeedMotionMatchLeft.Hand = MotionHand::LeftHand;
-    SpeedMotionMatchRight.OnMoved.Subscribe(this, [this](MotionDirection direction) { OnSwipe(direction); });
-    SpeedMotionMatchLeft.OnMoved.Subscribe(this, [this](MotionDirection direction) { OnSwipe(direction); });
+    SpeedMotionMatchRight.OnMoved.Add(this, [this](MotionDirection direction) { OnSwipe(direction); });
+    SpeedMotionMatchLeft.OnMoved.Add(this, [this](MotionDirection direction) { OnSwipe(direction); });
 }
 
 D06::~D06()

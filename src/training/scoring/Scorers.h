@@ -2,30 +2,18 @@
 
 #include "SegmentResults.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "training/replay/ReplayRecordVideo.h"
 
 #include <QPointer>
-
-#include <functional>
 
 struct DetectRedis;
 
 namespace Korvato {
 
-/// Handlers that all run, in the order of their adding.
+/// Handlers of one event of a scorer.
 template <typename... Args>
-class ScorerEvent {
-public:
-    void Add(std::function<void(Args...)> handler) { m_handlers.push_back(std::move(handler)); }
-    void Raise(Args... args) const
-    {
-        for (const auto& handler : m_handlers)
-            handler(args...);
-    }
-
-private:
-    std::vector<std::function<void(Args...)>> m_handlers;
-};
+using ScorerEvent = ::Event<Args...>;
 
 } // namespace Korvato
 

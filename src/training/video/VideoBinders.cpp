@@ -37,29 +37,22 @@ void AutoAddMediaPlayerToUI::OnEnable()
 
 void AutoAddMediaPlayerToUI::Start()
 {
-    m_video = GameEntry::Video.get();
-    if (!displayUI || !m_video)
+    VideoManager* const video = GameEntry::Video.get();
+    if (!displayUI || !video)
         return;
-    displayUI->SetPlayer(m_video->GetMediaPlayer());
-    m_subscription = m_video->OnFirstFrameReady.Add([surface = displayUI] {
+    displayUI->SetPlayer(video->GetMediaPlayer());
+    video->OnFirstFrameReady.Add(this, [surface = displayUI] {
         if (surface)
             surface->SetShown(true);
     });
-}
-
-void AutoAddMediaPlayerToUI::OnDestroy()
-{
-    if (m_video)
-        m_video->OnFirstFrameReady.Remove(m_subscription);
 }
 
 void MediaPlayerToUI::Awake()
 {
     if (!displayUI)
         displayUI = item();
-    m_video = GameEntry::Video.get();
-    if (m_video) {
-        m_subscription = m_video->OnFirstFrameReady.Add([picture = displayUI] {
+    if (VideoManager* const video = GameEntry::Video.get()) {
+        video->OnFirstFrameReady.Add(this, [picture = displayUI] {
             // By its opacity: hiding the item would also stop what it carries.
             if (picture)
                 picture->setOpacity(1);
@@ -71,12 +64,6 @@ void MediaPlayerToUI::OnEnable()
 {
     if (displayUI)
         displayUI->setOpacity(0);
-}
-
-void MediaPlayerToUI::OnDestroy()
-{
-    if (m_video)
-        m_video->OnFirstFrameReady.Remove(m_subscription);
 }
 
 void VideoTimeSlider::Update()
@@ -124,9 +111,7 @@ void ProgressBar::pointerDown()
 
 void ProgressBar::pointerUp()
 {
-    const auto handlers = OnValueChange;
-    for (const auto& handler : handlers)
-        Guard([&] { handler(float(m_sliderValue)); });
+    OnValueChange.Raise(float(m_sliderValue));
     m_isDrop = false;
     emit isDropChanged();
 }

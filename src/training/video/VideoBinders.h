@@ -33,11 +33,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    QPointer<VideoManager> m_video;
-    int m_subscription = 0;
 };
 
 /// Keeps its item, a picture that shows the video, hidden until a first frame is ready.
@@ -53,11 +48,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
-
-private:
-    QPointer<VideoManager> m_video;
-    int m_subscription = 0;
 };
 
 /// How far the video has played, from 0 to 1, for the slider of its item.
@@ -112,7 +102,7 @@ public:
     Q_INVOKABLE void pointerDown();
     Q_INVOKABLE void pointerUp();
 
-    std::vector<std::function<void(float)>> OnValueChange;
+    Event<float> OnValueChange;
 
 signals:
     void sliderValueChanged();

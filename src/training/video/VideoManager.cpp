@@ -6,25 +6,6 @@
 #include "shell/GameEntry.h"
 #include "shell/forms/UIStack.h"
 
-int VideoEvent::Add(Handler handler)
-{
-    m_handlers.emplace_back(++m_next, std::move(handler));
-    return m_next;
-}
-
-void VideoEvent::Remove(int id)
-{
-    std::erase_if(m_handlers, [id](const auto& entry) { return entry.first == id; });
-}
-
-void VideoEvent::Raise() const
-{
-    // A handler may add or remove others: run those that were there when it was raised.
-    const auto handlers = m_handlers;
-    for (const auto& [id, handler] : handlers)
-        Guard(handler);
-}
-
 VideoManager::VideoManager(QObject* parent)
     : FrameworkComponent(parent)
     , _mediaPlayer(Devices::Get<VideoPlayback>().CreatePlayer())

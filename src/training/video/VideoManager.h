@@ -2,24 +2,13 @@
 
 #include "backend/records/CourseRecords.h"
 #include "platform/devices/VideoPlayer.h"
+#include "platform/engine/Event.h"
 #include "platform/framework/Framework.h"
 
 class DropdownState;
 
-/// Handlers that all run, in the order of their adding; one added twice runs twice.
-class VideoEvent {
-public:
-    using Handler = std::function<void()>;
-
-    /// The number to remove it by.
-    int Add(Handler handler);
-    void Remove(int id);
-    void Raise() const;
-
-private:
-    std::vector<std::pair<int, Handler>> m_handlers;
-    int m_next = 0;
-};
+/// Handlers of one event of the player.
+using VideoEvent = Event<>;
 
 /// The scene's one course video player: every page plays through it, and the last to open an address owns the
 /// picture.

@@ -113,7 +113,7 @@ protected:
         refresh = GetComponent<DownRefresh>(Named("list"));
         Frames();
 
-        refresh->DropDownEndReleaseStatus.push_back([this] { ++reloads; });
+        refresh->DropDownEndReleaseStatus.Add(&listener, [this] { ++reloads; });
         QObject::connect(refresh, &DownRefresh::statusEventChanged, [this] { statuses << refresh->statusEvent(); });
     }
 
@@ -125,6 +125,7 @@ protected:
     }
 
     DownRefresh* refresh = nullptr;
+    QObject listener;
     int reloads = 0;
     QList<DownRefresh::StatusEvent> statuses;
 };

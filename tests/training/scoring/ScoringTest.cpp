@@ -74,10 +74,11 @@ TEST(Scoring, AFeedbackSegmentRunsToItsEndAndTheNextMayStartInTheSameFrame)
     FeedBack scorer;
     scorer.Init(reference.data);
     std::vector<std::pair<QString, float>> events;
-    scorer.OnStartFeedBack.Add([&](FeedBackResults& r) {
+    const QObject listener;
+    scorer.OnStartFeedBack.Add(&listener, [&](FeedBackResults& r) {
         events.push_back({"start", r.FeedbackUnitRedis->startTime});
     });
-    scorer.OnFinishFeedBack.Add([&](FeedBackResults& r) {
+    scorer.OnFinishFeedBack.Add(&listener, [&](FeedBackResults& r) {
         events.push_back({"finish", r.FeedbackUnitRedis->startTime});
     });
 
@@ -129,7 +130,8 @@ TEST(Scoring, SegmentScoresWeighMovementAgainstTheReference)
         FeedBack scorer;
         scorer.Init(reference.data);
         std::pair<float, float> scores{-1, -1};
-        scorer.OnFinishFeedBack.Add([&](FeedBackResults& r) {
+        const QObject listener;
+        scorer.OnFinishFeedBack.Add(&listener, [&](FeedBackResults& r) {
             scores = {r.GetAvgAngleScoreWithBoneOffset().Avg(), r.GetOffsetScore()};
         });
         Feed(scorer, 1, 2.1f, pose);
@@ -173,7 +175,8 @@ TEST(Scoring, ASegmentOfOneFrameHasNoMovement)
     FeedBack scorer;
     scorer.Init(reference.data);
     float angle = -1, offset = -1;
-    scorer.OnFinishFeedBack.Add([&](FeedBackResults& r) {
+    const QObject listener;
+    scorer.OnFinishFeedBack.Add(&listener, [&](FeedBackResults& r) {
         angle = r.GetAvgAngleScoreWithBoneOffset().Avg();
         offset = r.GetOffsetScore();
     });
@@ -202,8 +205,10 @@ TEST(Scoring, ReplayKeepsTheRunningAccuracyOfTheWholeRun)
     scorer.Init(reference.data);
 
     std::vector<AnglesScore> all;
-    scorer.OnAddReplayFrame.Add(
-        [&](ReplayResults& r, const QString& stamp) { all.push_back(*r.ReplayFrames.at(stamp)->anglesScore); });
+    const QObject listener;
+    scorer.OnAddReplayFrame.Add(&listener, [&](ReplayResults& r, const QString& stamp) {
+        all.push_back(*r.ReplayFrames.at(stamp)->anglesScore);
+    });
     // Half the frames right, half a still pose.
     const auto pose = [](float t) { return PoseAt(t, int(std::lround(t * 10)) % 2 ? Moving(t) : Moving(0)); };
     Feed(scorer, 1, 2, pose);
@@ -251,7 +256,8 @@ TEST(Scoring, ClearingARunDeletesTheClipsThatWereNotHandedOn)
         Replay scorer;
         scorer.Init(reference.data);
         QStringList paths;
-        scorer.OnStartReplay.Add([&](ReplayResults& r) {
+        const QObject listener;
+        scorer.OnStartReplay.Add(&listener, [&](ReplayResults& r) {
             r.RecordVideoPath = clip(QString("clip-%1-%2.mp4").arg(handOn).arg(paths.size()));
             paths << r.RecordVideoPath;
         });

@@ -40,8 +40,8 @@ void GalleryScrollingForm::OnOpen(const OpenRequest& request)
     UIViewForm::OnOpen(request);
     setRowCount(12);
     Refreshes.setText("Pull the list down to refresh it");
-    if (auto* const refresh = GetComponent<DownRefresh>(item()); refresh && refresh->DropDownEndReleaseStatus.empty())
-        refresh->DropDownEndReleaseStatus.push_back([this] {
+    if (auto* const refresh = GetComponent<DownRefresh>(item()))
+        refresh->DropDownEndReleaseStatus.Add(this, [this] {
             ++m_refreshes;
             setRowCount(12);
             Refreshes.setText(QString("Refreshed %1 %2").arg(m_refreshes).arg(m_refreshes == 1 ? "time" : "times"));

@@ -14,19 +14,15 @@ void DownRefresh::setStatusEvent(StatusEvent status)
         return;
     _statusEvent = status;
     emit statusEventChanged();
-    const auto run = [](const std::vector<std::function<void()>>& actions) {
-        for (const auto& action : std::vector(actions))
-            Guard(action);
-    };
     switch (status) {
-    case Null: run(NullStatus); break;
-    case DropDowning: run(DropDowningStatus); break;
+    case Null: NullStatus.Raise(); break;
+    case DropDowning: DropDowningStatus.Raise(); break;
     case DropDownEnd:
-        run(DropDownEndStatus);
+        DropDownEndStatus.Raise();
         Devices::Get<Haptics>().Pulse(Haptics::Success);
         break;
     case DropDownEndRelease:
-        run(DropDownEndReleaseStatus);
+        DropDownEndReleaseStatus.Raise();
         emit refreshRequested();
         break;
     }
@@ -46,8 +42,8 @@ void DownRefresh::Start()
     LoosenRefresh = GameEntry::GetLocalText(LoosenRefresh);
     // The share of the screen, measured on the stage, which is the screen at the reference size.
     PullInEnd = float(Screen::Instance().Stage()->height()) * HowMuchTakeScreen;
-    DropDowningStatus.push_back([this] { TurnArrow(0); });
-    DropDownEndStatus.push_back([this] { TurnArrow(180); });
+    DropDowningStatus.Add(this, [this] { TurnArrow(0); });
+    DropDownEndStatus.Add(this, [this] { TurnArrow(180); });
 }
 
 void DownRefresh::TurnArrow(float degrees)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Observable.h"
 #include "shell/widgets/Reference.h"
-
-#include <functional>
 
 /// The pull-to-refresh indicator of a list: its hint and arrow follow the pull, and a release after a full pull
 /// runs the owner's reload once.
@@ -32,7 +31,7 @@ public:
     float AnchoredY() const;
     float PullInEnd = 0;
 
-    std::vector<std::function<void()>> NullStatus, DropDowningStatus, DropDownEndStatus, DropDownEndReleaseStatus;
+    Event<> NullStatus, DropDowningStatus, DropDownEndStatus, DropDownEndReleaseStatus;
     QString DropDown = QStringLiteral("DropDown");
     QString LoosenRefresh = QStringLiteral("Loosen Refresh");
 
