@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/forms/UIViewForm.h"
-#include "training/details/ToggleGroup.h"
+#include "shell/widgets/small/ToggleGroup.h"
 
 #include <QQmlComponent>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ToggleGroup.h"
 #include "backend/records/CourseRecords.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "shell/widgets/small/ToggleGroup.h"
 
 class CourseSecitionGroup;
 class CourseSectionItem;

@@ -3,7 +3,7 @@
 #include "backend/records/CourseRecords.h"
 #include "shell/forms/UIViewForm.h"
 #include "shell/widgets/Reference.h"
-#include "training/details/ToggleGroup.h"
+#include "shell/widgets/small/ToggleGroup.h"
 
 class CourseResolveC04;
 

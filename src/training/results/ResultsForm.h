@@ -2,7 +2,7 @@
 
 #include "shell/forms/UIViewForm.h"
 #include "shell/widgets/small/CircularProgressBar.h"
-#include "training/details/ToggleGroup.h"
+#include "shell/widgets/small/ToggleGroup.h"
 
 class PlayReplayHeart;
 class PlayReplayOver;
