@@ -16,13 +16,12 @@
 #include "platform/devices/SoundPlayer.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/devices/VideoPlayer.h"
+#include "platform/devices/WebView.h"
 #include "shell/forms/UIStack.h"
 #include "ui/Look.h"
 
 #include <QGuiApplication>
 #include <malloc.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,15 +48,7 @@ void InstallLinuxDevices(const AppFolders& folders)
 
 void App::PrepareProcess()
 {
-    // The web view is loaded on demand, and then shares the window's graphics context.
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // Chromium refuses to start as root inside its sandbox; a user's run keeps it.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // No calls home: the app's pages need none of these.
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking --disable-quic --disable-sync");
+    WebView::PrepareProcess();
     QGuiApplication::setApplicationName("korvato");
     QGuiApplication::setApplicationDisplayName("Korvato");
     QGuiApplication::setApplicationVersion(KORVATO_VERSION);

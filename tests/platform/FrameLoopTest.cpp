@@ -3,7 +3,6 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Tween.h"
 #include "platform/framework/EventComponent.h"
-#include "shell/events/SharedEvents.h"
 #include "tests/support/Testing.h"
 
 #include <QQmlComponent>
@@ -14,6 +13,24 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
+
+/// Events of the tests' own: one with a text and a number, and another.
+struct NoteEvent : EventArgs<NoteEvent> {
+    QString Text;
+    int Number = 0;
+
+    static Pooled<NoteEvent> Create(const QString& text, int number)
+    {
+        auto event = ReferencePool::Acquire<NoteEvent>();
+        event->Text = text;
+        event->Number = number;
+        return event;
+    }
+};
+
+struct OtherEvent : EventArgs<OtherEvent> {
+    static Pooled<OtherEvent> Create() { return ReferencePool::Acquire<OtherEvent>(); }
+};
 
 /// The loop needs no window, so these tests have none.
 class Frames : public testing::Test {
@@ -85,11 +102,11 @@ TEST_F(Frames, RunTheirStepsInOrder)
     auto* const events = AddComponent<EventComponent>(&owner);
     auto* const tracer = AddComponent<Tracer>(&owner, trace);
     QObject::connect(&loop, &FrameLoop::inputStep, [&] { trace << (Input::GetKeyDown(Qt::Key_A) ? "key" : "input"); });
-    events->Subscribe<WebRequestFailEvent>(&owner, [&](const auto&) { trace << "event"; });
+    events->Subscribe<OtherEvent>(&owner, [&](const auto&) { trace << "event"; });
     EXPECT_EQ(Take(), "awake enable");
 
     tracer->StartCoroutine(tracer->NoteAfter(EndOfFrame(), "end"));
-    events->Fire(WebRequestFailEvent::Create(500));
+    events->Fire(OtherEvent::Create());
     tracer->StartCoroutine(tracer->NoteAfter(NextFrame(), "routine"));
     loop.PressKey(Qt::Key_A);
     Step();
@@ -97,7 +114,7 @@ TEST_F(Frames, RunTheirStepsInOrder)
 
     // What an update queues or waits for belongs to the next frame; only the frame's end is still to come.
     tracer->onUpdate = [&] {
-        events->Fire(WebRequestFailEvent::Create(500));
+        events->Fire(OtherEvent::Create());
         tracer->StartCoroutine(tracer->NoteAfter(NextFrame(), "routine"));
         tracer->StartCoroutine(tracer->NoteAfter(EndOfFrame(), "end"));
     };
@@ -269,31 +286,31 @@ TEST_F(Frames, EventsReachThoseSubscribedAndTheirArgumentsAreReused)
     QObject first, removed, added;
     auto gone = std::make_unique<QObject>();
     const auto noting = [this](QString name) {
-        return [=, this](const OnCollectEvent& event) { trace << name + event.CourseUUID; };
+        return [=, this](const NoteEvent& event) { trace << name + event.Text; };
     };
-    events->Subscribe<OnCollectEvent>(&first, [&](const OnCollectEvent&) {
-        events->Unsubscribe<OnCollectEvent>(&removed);
-        events->Subscribe<OnCollectEvent>(&added, noting("added"));
+    events->Subscribe<NoteEvent>(&first, [&](const NoteEvent&) {
+        events->Unsubscribe<NoteEvent>(&removed);
+        events->Subscribe<NoteEvent>(&added, noting("added"));
     });
-    events->Subscribe<OnCollectEvent>(&removed, noting("removed"));
-    events->Subscribe<OnCollectEvent>(gone.get(), noting("gone"));
-    events->Subscribe<OnCollectEvent>(&owner, noting("twice"));
-    events->Subscribe<OnCollectEvent>(&owner, noting("once"));
-    events->Subscribe<WebRequestFailEvent>(&owner, [&](const auto&) { trace << "other"; });
+    events->Subscribe<NoteEvent>(&removed, noting("removed"));
+    events->Subscribe<NoteEvent>(gone.get(), noting("gone"));
+    events->Subscribe<NoteEvent>(&owner, noting("twice"));
+    events->Subscribe<NoteEvent>(&owner, noting("once"));
+    events->Subscribe<OtherEvent>(&owner, [&](const auto&) { trace << "other"; });
     gone.reset();
 
-    auto event = OnCollectEvent::Create("1", 1);
-    const OnCollectEvent* const instance = event.get();
+    auto event = NoteEvent::Create("1", 1);
+    const NoteEvent* const instance = event.get();
     events->FireNow(std::move(event));
     EXPECT_EQ(Take(), "once1");
 
-    const auto reused = ReferencePool::Acquire<OnCollectEvent>();
+    const auto reused = ReferencePool::Acquire<NoteEvent>();
     EXPECT_EQ(reused.get(), instance);
-    EXPECT_TRUE(reused->CourseUUID.isNull());
-    EXPECT_EQ(reused->CollectState, 0);
+    EXPECT_TRUE(reused->Text.isNull());
+    EXPECT_EQ(reused->Number, 0);
 
-    events->Unsubscribe<OnCollectEvent>(&first);
-    events->Fire(OnCollectEvent::Create("2", 0));
+    events->Unsubscribe<NoteEvent>(&first);
+    events->Fire(NoteEvent::Create("2", 0));
     EXPECT_EQ(Take(), "");
     Step();
     EXPECT_EQ(Take(), "once2 added2");

@@ -1,5 +1,5 @@
 #include "Testing.h"
-#include "app/App.h"
+#include "platform/devices/WebView.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -16,7 +16,11 @@ int main(int argc, char** argv)
     // Web pages may reach this computer, and nothing else.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking --disable-quic --disable-sync "
                                           "--host-resolver-rules=\"MAP * ~NOTFOUND,EXCLUDE 127.0.0.1\"");
-    App::PrepareProcess();
+    // As the app prepares its process.
+    WebView::PrepareProcess();
+    QGuiApplication::setApplicationName("korvato");
+    QGuiApplication::setApplicationDisplayName("Korvato");
+    QGuiApplication::setApplicationVersion(KORVATO_VERSION);
 
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -5,8 +5,24 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Tween.h"
 
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QUrlQuery>
+
+#include <unistd.h>
+
+void WebView::PrepareProcess()
+{
+    // The web view is loaded on demand, and then shares the window's graphics context.
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Chromium refuses to start as root inside its sandbox; a user's run keeps it.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // No calls home: the app's pages need none of these.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking --disable-quic --disable-sync");
+}
 
 namespace {
 

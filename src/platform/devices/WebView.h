@@ -27,6 +27,9 @@ public:
     /// The key of the surface's layout.
     static inline const QString SurfaceLayout = QStringLiteral("WebViewSurface");
 
+    /// What the web engine needs set before the QGuiApplication is made.
+    static void PrepareProcess();
+
     explicit WebView(QQuickItem* carrier);
     ~WebView() override;
 
