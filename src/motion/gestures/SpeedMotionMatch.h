@@ -1,6 +1,7 @@
 #pragma once
 
 #include "motion/model/PoseData.h"
+#include "ui/ThemeColour.h"
 
 #include <QQuickPaintedItem>
 
@@ -117,7 +118,7 @@ public:
 
 private:
     std::vector<QVector3D> m_positions;
-    QColor m_color = Qt::white;
+    QColor m_color = ThemeColour("text");
 };
 
 } // namespace Korvato

@@ -11,6 +11,7 @@
 #include "platform/framework/forms/ViewLayer.h"
 #include "shell/MiscUtils.h"
 #include "shell/web/GameStart.h"
+#include "ui/ThemeColour.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void UIViewForm::OnClose(bool isShutdown, const OpenRequest& request)
     UIFormLogic::OnClose(isShutdown, request);
     ViewLayer::Instance().Unsubscribe(this);
     if (std::exchange(returnToBlueColorOnExit, false))
-        SetCameraColor(bgBlue);
+        SetCameraColor(bgBlue());
     ToChildren(&UIViewChildForm::OnClose, isShutdown, request);
 }
 
@@ -170,6 +171,16 @@ void UIViewForm::Back()
 void UIViewForm::PushAndOpen(const QString& formAssetName, const OpenRequest& request)
 {
     GameEntry::UIStack->PushAndOpen(this, formAssetName, request);
+}
+
+QColor UIViewForm::bgBlue()
+{
+    return ThemeColour("background");
+}
+
+QColor UIViewForm::bgBlack()
+{
+    return ThemeColour("cameraGround");
 }
 
 void UIViewForm::SetCameraBackGroundColor(const QColor& color, bool returnToBlueColorOnExit)

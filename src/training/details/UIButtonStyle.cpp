@@ -24,10 +24,10 @@ void UIButtonStyle::SetButtonTypeStyle(const std::optional<CourseButtonType>& bu
     ButtonText.setText(Caption(*buttonType, sectionName));
     const QString& type = buttonType->type;
     if (type == "1" || type == "2") {
-        setTextColor(Qt::white);
+        setTextColor(ThemeColour("text"));
         setButtonBg("type" + type);
     } else if (type == "3" || type == "4") {
-        setTextColor(Dark);
+        setTextColor(ThemeColour("background"));
         setButtonBg("type" + type);
     }
 }
