@@ -149,7 +149,7 @@ TEST_F(Mole, ABrownMoleStruckByBothHandsCountsOnceWithItsPopUp)
     EXPECT_EQ(Game().HitMoleNumber, 1);
     EXPECT_EQ(Plays(AudioManager::HitMole), 1);
     EXPECT_EQ(Prompts(), QStringList{"+10"});
-    EXPECT_EQ(hole.curHoleObj->state(), HoleObj::HitState);
+    EXPECT_EQ(hole.curHoleObj->state(), HoleObj::State::Hit);
     Frames();
     EXPECT_EQ(GetComponent<GamePanel>(FindObject("GamePanel"))->scoreText(), "10");
 
@@ -182,9 +182,9 @@ TEST_F(Mole, APointerOffTheHoleOrAMoleStillComingOutIsNotAHit)
     rising.Show(HoleObjType::NormalMole);
     Point(OnHole(rising));
     Frames();
-    EXPECT_EQ(rising.curHoleObj->state(), HoleObj::Appearing);
+    EXPECT_EQ(rising.curHoleObj->state(), HoleObj::State::Appearing);
     EXPECT_EQ(Game().HitMoleNumber, 1) << "not yet out";
-    Advance(HoleObj::Duration(HoleObj::Appearing) + 0.1f);
+    Advance(HoleObj::Duration(HoleObj::State::Appearing) + 0.1f);
     EXPECT_EQ(Game().HitMoleNumber, 2) << "out now, and still under the hand";
 }
 
@@ -197,11 +197,11 @@ TEST_F(Mole, AnUnstruckMoleGoesBackAfterThreeSecondsAndItsHoleIsFreeAgain)
     Advance(MoleGameManager::MoleShowTime - 0.6f);
     EXPECT_TRUE(mole->IsShowing());
     Advance(0.6f);
-    EXPECT_EQ(mole->state(), HoleObj::Hiding);
+    EXPECT_EQ(mole->state(), HoleObj::State::Hiding);
     EXPECT_EQ(hole.CurObjType, HoleObjType::None);
     EXPECT_TRUE(hole.IsHiding);
-    Advance(HoleObj::Duration(HoleObj::Hiding));
-    EXPECT_EQ(mole->state(), HoleObj::Hidden);
+    Advance(HoleObj::Duration(HoleObj::State::Hiding));
+    EXPECT_EQ(mole->state(), HoleObj::State::Hidden);
 }
 
 TEST_F(Mole, ARedMoleStruckWithFivePointsLeavesNoneAndAHeartLess)
