@@ -52,6 +52,19 @@ protected:
     }
     static void Nobody() { InputHelper::LandmarkList.clear(); }
 
+    /// The character of the layout that draws that object.
+    static QQuickItem* Character(const HoleObj* object)
+    {
+        const Hole* const hole = object->hole();
+        if (!hole || !hole->item())
+            return nullptr;
+        for (QQuickItem* const item : hole->item()->findChildren<QQuickItem*>()) {
+            if (item->property("obj").value<HoleObj*>() == object)
+                return item;
+        }
+        return nullptr;
+    }
+
     static QPointF OnHole(const Hole& hole) { return GameWorld::WorldToScreen(*hole.item(), hole.HitPointWorld()); }
 
     /// A free hole with that object out and strikable.
@@ -150,6 +163,8 @@ TEST_F(Mole, ABrownMoleStruckByBothHandsCountsOnceWithItsPopUp)
     EXPECT_EQ(Plays(AudioManager::HitMole), 1);
     EXPECT_EQ(Prompts(), QStringList{"+10"});
     EXPECT_EQ(hole.curHoleObj->state(), HoleObj::State::Hit);
+    ASSERT_TRUE(Character(hole.curHoleObj));
+    EXPECT_TRUE(Character(hole.curHoleObj)->property("dizzy").toBool()) << "drawn as struck";
     Frames();
     EXPECT_EQ(GetComponent<GamePanel>(FindObject("GamePanel"))->scoreText(), "10");
 
@@ -196,6 +211,8 @@ TEST_F(Mole, AnUnstruckMoleGoesBackAfterThreeSecondsAndItsHoleIsFreeAgain)
     HoleObj* const mole = hole.curHoleObj;
     Advance(MoleGameManager::MoleShowTime - 0.6f);
     EXPECT_TRUE(mole->IsShowing());
+    ASSERT_TRUE(Character(mole));
+    EXPECT_EQ(Character(mole)->property("rise").toReal(), 1) << "drawn fully out";
     Advance(0.6f);
     EXPECT_EQ(mole->state(), HoleObj::State::Hiding);
     EXPECT_EQ(hole.CurObjType, HoleObjType::None);
