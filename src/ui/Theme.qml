@@ -29,6 +29,15 @@ QtObject {
     readonly property color success: "#43D39E"
     readonly property color warning: "#FFC24B"
     readonly property color info: "#5AB0FF"
+    // The label of a toggle that is off, beside the white of one that is on
+    readonly property color toggleLabelOff: Qt.rgba(0.92, 0.31, 0.25, 1)
+
+    // The camera's picture: the ground behind it, and the user's bones by their score, from a close match to a poor one
+    readonly property color cameraGround: "#000000"
+    readonly property color boneExcellent: "#00FF00"
+    readonly property color boneGood: "#FFEB04"
+    readonly property color boneFair: Qt.rgba(0.5, 0.5, 0.5, 1)
+    readonly property color bonePoor: "#FF0000"
 
     // Heart-rate zones 1 to 5, from easy to hard
     readonly property color heartZone1: "#5AB0FF"

@@ -52,6 +52,19 @@ protected:
     }
     static void Nobody() { InputHelper::LandmarkList.clear(); }
 
+    /// The character of the layout that draws that object.
+    static QQuickItem* Character(const HoleObj* object)
+    {
+        const Hole* const hole = object->hole();
+        if (!hole || !hole->item())
+            return nullptr;
+        for (QQuickItem* const item : hole->item()->findChildren<QQuickItem*>()) {
+            if (item->property("obj").value<HoleObj*>() == object)
+                return item;
+        }
+        return nullptr;
+    }
+
     static QPointF OnHole(const Hole& hole) { return GameWorld::WorldToScreen(*hole.item(), hole.HitPointWorld()); }
 
     /// A free hole with that object out and strikable.
@@ -149,7 +162,9 @@ TEST_F(Mole, ABrownMoleStruckByBothHandsCountsOnceWithItsPopUp)
     EXPECT_EQ(Game().HitMoleNumber, 1);
     EXPECT_EQ(Plays(AudioManager::HitMole), 1);
     EXPECT_EQ(Prompts(), QStringList{"+10"});
-    EXPECT_EQ(hole.curHoleObj->state(), HoleObj::HitState);
+    EXPECT_EQ(hole.curHoleObj->state(), HoleObj::State::Hit);
+    ASSERT_TRUE(Character(hole.curHoleObj));
+    EXPECT_TRUE(Character(hole.curHoleObj)->property("dizzy").toBool()) << "drawn as struck";
     Frames();
     EXPECT_EQ(GetComponent<GamePanel>(FindObject("GamePanel"))->scoreText(), "10");
 
@@ -182,9 +197,9 @@ TEST_F(Mole, APointerOffTheHoleOrAMoleStillComingOutIsNotAHit)
     rising.Show(HoleObjType::NormalMole);
     Point(OnHole(rising));
     Frames();
-    EXPECT_EQ(rising.curHoleObj->state(), HoleObj::Appearing);
+    EXPECT_EQ(rising.curHoleObj->state(), HoleObj::State::Appearing);
     EXPECT_EQ(Game().HitMoleNumber, 1) << "not yet out";
-    Advance(HoleObj::Duration(HoleObj::Appearing) + 0.1f);
+    Advance(HoleObj::Duration(HoleObj::State::Appearing) + 0.1f);
     EXPECT_EQ(Game().HitMoleNumber, 2) << "out now, and still under the hand";
 }
 
@@ -196,12 +211,14 @@ TEST_F(Mole, AnUnstruckMoleGoesBackAfterThreeSecondsAndItsHoleIsFreeAgain)
     HoleObj* const mole = hole.curHoleObj;
     Advance(MoleGameManager::MoleShowTime - 0.6f);
     EXPECT_TRUE(mole->IsShowing());
+    ASSERT_TRUE(Character(mole));
+    EXPECT_EQ(Character(mole)->property("rise").toReal(), 1) << "drawn fully out";
     Advance(0.6f);
-    EXPECT_EQ(mole->state(), HoleObj::Hiding);
+    EXPECT_EQ(mole->state(), HoleObj::State::Hiding);
     EXPECT_EQ(hole.CurObjType, HoleObjType::None);
     EXPECT_TRUE(hole.IsHiding);
-    Advance(HoleObj::Duration(HoleObj::Hiding));
-    EXPECT_EQ(mole->state(), HoleObj::Hidden);
+    Advance(HoleObj::Duration(HoleObj::State::Hiding));
+    EXPECT_EQ(mole->state(), HoleObj::State::Hidden);
 }
 
 TEST_F(Mole, ARedMoleStruckWithFivePointsLeavesNoneAndAHeartLess)

@@ -85,12 +85,12 @@ TEST_F(Overlays, BonesTakeTheColourOfTheirScore)
     for (int i = 0; i < 10; ++i)
         scores.scores[std::size_t(i)].Score = values[i];
     overlay->SetBoneScoreColor(scores);
-    const QColor expected[] = {DrawBonesUI::Green, DrawBonesUI::Yellow, DrawBonesUI::Yellow, DrawBonesUI::Grey,
-                               DrawBonesUI::Grey,  DrawBonesUI::Red,    DrawBonesUI::Red,    DrawBonesUI::Green,
-                               DrawBonesUI::Green, DrawBonesUI::Green};
+    const QColor green = QColor::fromRgbF(0, 1, 0), yellow = QColor::fromRgbF(1, 0.92156863f, 0.015686275f),
+                 grey = QColor::fromRgbF(0.5f, 0.5f, 0.5f), red = QColor::fromRgbF(1, 0, 0);
+    const QColor expected[] = {green, yellow, yellow, grey, grey, red, red, green, green, green};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(overlay->_Lines[i]->property("color").value<QColor>(), expected[i]) << i;
-    EXPECT_EQ(DrawBonesUI::ScoreColor(0.81f, 0.9f), DrawBonesUI::Yellow) << "the tips' and developer's green";
+    EXPECT_EQ(DrawBonesUI::ScoreColor(0.81f, 0.9f), yellow) << "the tips' and developer's green";
 }
 
 TEST_F(Overlays, TheTipsSkeletonOutlinesTheTorso)

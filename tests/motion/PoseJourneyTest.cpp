@@ -115,7 +115,7 @@ TEST_F(PoseJourney, TheDrawnPerformerHoldsAPoseSwipesAndIsDrawn)
     EXPECT_TRUE(near(BoneEnd(4, false), joints[KeyPointIndex::RightShoulder])) << BoneEnd(4, false).x();
     EXPECT_TRUE(near(BoneEnd(4, true), joints[KeyPointIndex::RightElbow])) << BoneEnd(4, true).x();
     EXPECT_TRUE(near(BoneEnd(9, true), joints[KeyPointIndex::RightAnkle])) << BoneEnd(9, true).y();
-    EXPECT_EQ(skeleton->_Lines.at(4)->property("color").value<QColor>(), DrawBonesUI::Green);
+    EXPECT_EQ(skeleton->_Lines.at(4)->property("color").value<QColor>(), QColor::fromRgbF(0, 1, 0)) << "green";
     EXPECT_FALSE(qobject_cast<CameraPicture*>(FindObject("Picture"))->Shown().isNull());
 
     // The left hand sweeps from across the chest out to the side: to the right of the picture.

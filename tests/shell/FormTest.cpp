@@ -160,7 +160,7 @@ TEST_F(Forms, StayInsideTheSafeAreaAndRestoreTheBackground)
     Screen::Instance().setUnsafeMargins({0, 100, 0, 20});
     EXPECT_EQ(QRectF(form->item()->position(), form->item()->size()), QRectF(0, 100, 1080, 1800));
 
-    form->SetCameraBackGroundColor(UIViewForm::bgBlack, true);
+    form->SetCameraBackGroundColor(UIViewForm::bgBlack(), true);
     EXPECT_EQ(Screen::Instance().Window().color(), QColor(0, 0, 0));
     Open("B")->SetCameraBackGroundColor(1, 0, 0, 1, false);
     GameEntry::UI->CloseUIForm(form);

@@ -13,18 +13,18 @@ Item {
 
     required property HoleObj obj
     property string kind: "mole"
-    readonly property string state_: obj.state
+    readonly property int state_: obj.state
     readonly property real p: obj.progress
     readonly property bool bad: kind === "bad"
-    readonly property bool dizzy: state_ === "Hit"
-    readonly property bool laughing: state_ === "Wrong"
+    readonly property bool dizzy: state_ === HoleObj.Hit
+    readonly property bool laughing: state_ === HoleObj.Wrong
     // 0 is down in the pit, 1 fully out.
-    readonly property real rise: state_ === "Appearing" ? 1 - Math.pow(1 - p, 3)
-        : state_ === "Showing" ? 1
-        : state_ === "Hiding" ? 1 - p * p
-        : state_ === "Hit" ? (p < 0.35 ? 1 : 1 - Math.pow((p - 0.35) / 0.65, 2))
-        : state_ === "Wrong" ? (p < 0.5 ? 1 : 1 - Math.pow((p - 0.5) / 0.5, 2))
-        : state_ === "Get" ? 1 + p * 0.8
+    readonly property real rise: state_ === HoleObj.Appearing ? 1 - Math.pow(1 - p, 3)
+        : state_ === HoleObj.Showing ? 1
+        : state_ === HoleObj.Hiding ? 1 - p * p
+        : state_ === HoleObj.Hit ? (p < 0.35 ? 1 : 1 - Math.pow((p - 0.35) / 0.65, 2))
+        : state_ === HoleObj.Wrong ? (p < 0.5 ? 1 : 1 - Math.pow((p - 0.5) / 0.5, 2))
+        : state_ === HoleObj.Get ? 1 + p * 0.8
         : 0
 
     width: 220
@@ -35,19 +35,19 @@ Item {
 
         width: parent.width
         height: parent.height
-        visible: character.state_ !== "Hidden"
+        visible: character.state_ !== HoleObj.Hidden
         y: (1 - character.rise) * (character.height + 20)
-        opacity: character.state_ === "Get" ? 1 - character.p : 1
+        opacity: character.state_ === HoleObj.Get ? 1 - character.p : 1
         // A struck mole is squashed for a moment; a laughing red one shakes.
         transform: [
             Scale {
                 origin.x: body.width / 2
                 origin.y: body.height
-                yScale: character.state_ === "Hit" && character.p < 0.35 ? 0.82 : 1
-                xScale: character.state_ === "Hit" && character.p < 0.35 ? 1.12 : 1
+                yScale: character.state_ === HoleObj.Hit && character.p < 0.35 ? 0.82 : 1
+                xScale: character.state_ === HoleObj.Hit && character.p < 0.35 ? 1.12 : 1
             },
             Translate {
-                x: character.state_ === "Wrong" ? 14 * Math.sin(character.p * Math.PI * 8) : 0
+                x: character.state_ === HoleObj.Wrong ? 14 * Math.sin(character.p * Math.PI * 8) : 0
             }
         ]
 

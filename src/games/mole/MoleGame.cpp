@@ -42,16 +42,17 @@ HoleObj::HoleObj(HoleObjType type, QObject* parent)
 {
 }
 
-float HoleObj::Duration(const QString& state)
+float HoleObj::Duration(State state)
 {
-    if (state == Appearing)
-        return 0.3f;
-    if (state == Hiding)
-        return 0.35f;
-    if (state == HitState || state == GetState)
-        return 0.5f;
-    if (state == WrongState)
-        return 0.6f;
+    switch (state) {
+    case State::Appearing: return 0.3f;
+    case State::Hiding: return 0.35f;
+    case State::Hit:
+    case State::Get: return 0.5f;
+    case State::Wrong: return 0.6f;
+    case State::Hidden:
+    case State::Showing: break;
+    }
     return 0; // Hidden and Showing last until a trigger.
 }
 
@@ -71,50 +72,50 @@ void HoleObj::Awake()
 
 bool HoleObj::Leaving() const
 {
-    const QString now = state();
-    return now == Hiding || now == HitState || now == WrongState || now == GetState;
+    const State now = state();
+    return now == State::Hiding || now == State::Hit || now == State::Wrong || now == State::Get;
 }
 
-void HoleObj::Enter(const QString& next)
+void HoleObj::Enter(State next)
 {
     m_elapsed = 0;
     setProgress(0);
     setState(next);
-    if (next == Appearing)
+    if (next == State::Appearing)
         BeginShowing();
     else if (Leaving())
         BeginHiding();
 }
 
-void HoleObj::SetTrigger(const QString& trigger)
+void HoleObj::SetTrigger(Trigger trigger)
 {
-    const QString now = state();
-    if (trigger == QLatin1String("Show")) {
-        if (now == Hidden)
-            Enter(Appearing);
+    const State now = state();
+    if (trigger == Trigger::Show) {
+        if (now == State::Hidden)
+            Enter(State::Appearing);
         else if (Leaving())
             m_showPending = true;
         return;
     }
-    if (trigger == QLatin1String("Hide")) {
+    if (trigger == Trigger::Hide) {
         if (m_showPending) {
             // Ordered out before it came out: the hole is free again.
             m_showPending = false;
             BeginShowing();
             BeginHiding();
-        } else if (now == Appearing || now == Showing) {
-            Enter(Hiding);
+        } else if (now == State::Appearing || now == State::Showing) {
+            Enter(State::Hiding);
         }
         return;
     }
-    if (now != Showing)
+    if (now != State::Showing)
         return;
-    if (trigger == QLatin1String("Hit"))
-        Enter(HitState);
-    else if (trigger == QLatin1String("Wrong"))
-        Enter(WrongState);
-    else if (trigger == QLatin1String("Get"))
-        Enter(GetState);
+    if (trigger == Trigger::Hit)
+        Enter(State::Hit);
+    else if (trigger == Trigger::Wrong)
+        Enter(State::Wrong);
+    else if (trigger == Trigger::Get)
+        Enter(State::Get);
 }
 
 void HoleObj::Update()
@@ -126,12 +127,12 @@ void HoleObj::Update()
     setProgress(std::min(m_elapsed / duration, 1.0f));
     if (m_elapsed < duration)
         return;
-    if (state() == Appearing) {
-        Enter(Showing);
+    if (state() == State::Appearing) {
+        Enter(State::Showing);
     } else {
-        Enter(Hidden);
+        Enter(State::Hidden);
         if (std::exchange(m_showPending, false))
-            Enter(Appearing);
+            Enter(State::Appearing);
     }
 }
 

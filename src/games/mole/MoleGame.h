@@ -26,34 +26,35 @@ class Hole;
 
 /// What pops out of a hole. Its animator is a small timed state machine: the layout draws the character from
 /// `state` and `progress` (0 to 1 through a timed state), and the machine tells the hole when the character starts
-/// to come out (BeginShowing) and when it starts to go (BeginHiding). It can be struck only while "Showing".
+/// to come out (BeginShowing) and when it starts to go (BeginHiding). It can be struck only while Showing.
 class HoleObj : public Behaviour {
     Q_OBJECT
     QML_NAMED_ELEMENT(HoleObj)
     QML_UNCREATABLE("A hole object is a NormalMole, BadMole or Heart")
+
+public:
+    /// The animator's states, by the names of its animations; the layouts read them as HoleObj.Showing.
+    enum class State { Hidden, Appearing, Showing, Hit, Wrong, Get, Hiding };
+    Q_ENUM(State)
+    /// What sets the animator going: the show and hide of the hole, and the three ends of a strike.
+    enum class Trigger { Show, Hide, Hit, Wrong, Get };
+
+private:
     Q_PROPERTY(MoleGame::HoleObjType Type MEMBER Type CONSTANT)
-    OBSERVABLE(QString, state, setState, Hidden)
+    OBSERVABLE(MoleGame::HoleObj::State, state, setState, State::Hidden)
     OBSERVABLE(float, progress, setProgress, 0)
 
 public:
-    static inline const QString Hidden = QStringLiteral("Hidden");
-    static inline const QString Appearing = QStringLiteral("Appearing");
-    static inline const QString Showing = QStringLiteral("Showing");
-    static inline const QString Hiding = QStringLiteral("Hiding");
-    static inline const QString HitState = QStringLiteral("Hit");
-    static inline const QString WrongState = QStringLiteral("Wrong");
-    static inline const QString GetState = QStringLiteral("Get");
-
-    /// Seconds of each timed state; "Showing" lasts until a trigger ends it, "Hidden" until "Show".
-    static float Duration(const QString& state);
+    /// Seconds of each timed state; Showing lasts until a trigger ends it, Hidden until Show.
+    static float Duration(State state);
 
     explicit HoleObj(HoleObjType type, QObject* parent = nullptr);
 
-    void Show() { SetTrigger(QStringLiteral("Show")); }
-    void Hide() { SetTrigger(QStringLiteral("Hide")); }
-    /// Whether the animator's state is "Showing".
-    bool IsShowing() const { return state() == Showing; }
-    void SetTrigger(const QString& trigger);
+    void Show() { SetTrigger(Trigger::Show); }
+    void Hide() { SetTrigger(Trigger::Hide); }
+    /// Whether the animator's state is Showing.
+    bool IsShowing() const { return state() == State::Showing; }
+    void SetTrigger(Trigger trigger);
 
     /// The animation events.
     virtual void BeginShowing();
@@ -67,7 +68,7 @@ protected:
     void Update() override;
 
 private:
-    void Enter(const QString& next);
+    void Enter(State next);
     bool Leaving() const;
 
     mutable QPointer<Hole> m_hole;
@@ -85,7 +86,7 @@ public:
         : HoleObj(HoleObjType::NormalMole, parent)
     {
     }
-    void GetHit() { SetTrigger(QStringLiteral("Hit")); }
+    void GetHit() { SetTrigger(Trigger::Hit); }
 };
 
 class BadMole : public MoleGame::HoleObj {
@@ -97,7 +98,7 @@ public:
         : HoleObj(HoleObjType::BadMole, parent)
     {
     }
-    void ShowWrong() { SetTrigger(QStringLiteral("Wrong")); }
+    void ShowWrong() { SetTrigger(Trigger::Wrong); }
 };
 
 class Heart : public MoleGame::HoleObj {
@@ -109,8 +110,8 @@ public:
         : HoleObj(HoleObjType::Heart, parent)
     {
     }
-    void Get() { SetTrigger(QStringLiteral("Get")); }
-    bool IsHiding() const { return state() == Hiding; }
+    void Get() { SetTrigger(Trigger::Get); }
+    bool IsHiding() const { return state() == State::Hiding; }
 };
 
 /// One hole. Its item is the plane of its hit test; `hitPoint` marks the centre of the circle that a pointer must

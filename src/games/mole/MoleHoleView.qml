@@ -104,7 +104,7 @@ Item {
         anchors.centerIn: hitPoint
         width: 40
         height: 40
-        visible: normal.obj.state === "Appearing" || normal.obj.state === "Showing"
+        visible: normal.obj.state === HoleObj.Appearing || normal.obj.state === HoleObj.Showing
     }
 
     // A burst of rays where a brown mole was struck

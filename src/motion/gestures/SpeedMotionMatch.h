@@ -2,6 +2,7 @@
 
 #include "motion/model/PoseData.h"
 #include "platform/engine/Event.h"
+#include "ui/ThemeColour.h"
 
 #include <QQuickPaintedItem>
 
@@ -97,7 +98,7 @@ public:
 
 private:
     std::vector<QVector3D> m_positions;
-    QColor m_color = Qt::white;
+    QColor m_color = ThemeColour("text");
 };
 
 } // namespace Korvato

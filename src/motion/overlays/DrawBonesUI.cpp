@@ -1,6 +1,7 @@
 #include "DrawBonesUI.h"
 
 #include "platform/engine/Assets.h"
+#include "ui/ThemeColour.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -68,12 +69,12 @@ void PlaceJoints(const std::vector<QPointer<QQuickItem>>& joints, std::span<cons
 QColor DrawBonesUI::ScoreColor(float score, float green)
 {
     if (score > green)
-        return Green;
+        return ThemeColour("boneExcellent");
     if (score > 0.6f)
-        return Yellow;
+        return ThemeColour("boneGood");
     if (score > 0.3f)
-        return Grey;
-    return Red;
+        return ThemeColour("boneFair");
+    return ThemeColour("bonePoor");
 }
 
 void DrawBonesUI::Awake()
@@ -133,7 +134,7 @@ void DrawBonesTipsUI::Awake()
 DrawBones::DrawBones(QQuickItem* parent)
     : QQuickPaintedItem(parent)
     , _Lines(EngineDefine::DrawBones.size())
-    , _Colors(EngineDefine::DrawBones.size(), Qt::white)
+    , _Colors(EngineDefine::DrawBones.size(), ThemeColour("text"))
 {
     setAntialiasing(true);
 }

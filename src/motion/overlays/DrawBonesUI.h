@@ -22,11 +22,8 @@ class DrawBonesUI : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    /// The colours of the scores, on the line items 0 to 9 that stand for the ten scored bones.
-    static inline const QColor Green = QColor::fromRgbF(0, 1, 0);
-    static inline const QColor Yellow = QColor::fromRgbF(1, 0.92156863f, 0.015686275f);
-    static inline const QColor Grey = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
-    static inline const QColor Red = QColor::fromRgbF(1, 0, 0);
+    /// The colour of a score, on the line items 0 to 9 that stand for the ten scored bones: Theme's bone colours,
+    /// the best above `green`.
     static QColor ScoreColor(float score, float green);
 
     void Draw(const Korvato::KeyPoints* markPoints, bool flipX, bool flipY);

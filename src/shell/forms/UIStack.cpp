@@ -7,6 +7,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/MiscUtils.h"
+#include "ui/ThemeColour.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void UIStack::ShowLoadingPop(const QString& title)
 
 void UIStack::ShowCalibrationLoading(const QString& title)
 {
-    ShowLoading(title, GameEntry::GetLocalText("CalibrationLoading"), false, Qt::black);
+    ShowLoading(title, GameEntry::GetLocalText("CalibrationLoading"), false, ThemeColour("cameraGround"));
 }
 
 void UIStack::ShowCourseLoading(const QString& title)

@@ -9,6 +9,7 @@
 #include "platform/framework/forms/UIView.h"
 #include "platform/framework/forms/ViewLayer.h"
 #include "shell/MiscUtils.h"
+#include "ui/ThemeColour.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void UIViewForm::OnClose(bool isShutdown, const OpenRequest& request)
     UIFormLogic::OnClose(isShutdown, request);
     ViewLayer::Instance().Unsubscribe(this);
     if (std::exchange(returnToBlueColorOnExit, false))
-        SetCameraColor(bgBlue);
+        SetCameraColor(bgBlue());
     ToChildren(&UIViewChildForm::OnClose, isShutdown, request);
 }
 
@@ -166,6 +167,16 @@ void UIViewForm::Back()
 void UIViewForm::PushAndOpen(const QString& formAssetName, const OpenRequest& request)
 {
     GameEntry::UIStack->PushAndOpen(this, formAssetName, request);
+}
+
+QColor UIViewForm::bgBlue()
+{
+    return ThemeColour("background");
+}
+
+QColor UIViewForm::bgBlack()
+{
+    return ThemeColour("cameraGround");
 }
 
 void UIViewForm::SetCameraBackGroundColor(const QColor& color, bool returnToBlueColorOnExit)

@@ -17,8 +17,9 @@ class UIViewForm : public UIFormLogic {
     Q_PROPERTY(QQmlListProperty<UIViewChildForm> childForms READ childForms CONSTANT)
 
 public:
-    static constexpr QColor bgBlue{36, 42, 56};
-    static constexpr QColor bgBlack{0, 0, 0};
+    /// The camera's ground behind the pages, and the one behind the camera's picture: Theme's.
+    static QColor bgBlue();
+    static QColor bgBlack();
 
     QQmlListProperty<UIViewChildForm> childForms() { return {this, &_childForm}; }
 

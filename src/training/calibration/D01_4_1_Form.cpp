@@ -183,7 +183,7 @@ void D01_4_1_Form::OnApplicationFocus(bool focused)
 void D01_4_1_Form::StartTips()
 {
     GameEntry::UIStack->ShowCalibrationLoading(GameEntry::GetLocalText("Loading..."));
-    SetCameraBackGroundColor(Qt::black, true);
+    SetCameraBackGroundColor(bgBlack(), true);
     TipsText.setText(GameEntry::GetLocalText("Please step back and enter the box"));
     setFullBodyInCamera(fullBodyInCamera());
     Log::Debug("界面遮擋恢復");

@@ -1,6 +1,7 @@
 #include "UIButtonStyle.h"
 
 #include "shell/widgets/text/KorvatoExtension.h"
+#include "ui/ThemeColour.h"
 
 QString UIButtonStyle::Caption(const CourseButtonType& buttonType, const QString& sectionName)
 {
@@ -24,10 +25,10 @@ void UIButtonStyle::SetButtonTypeStyle(const std::optional<CourseButtonType>& bu
     ButtonText.setText(Caption(*buttonType, sectionName));
     const QString& type = buttonType->type;
     if (type == CourseButtonType::Start || type == CourseButtonType::Redeem) {
-        setTextColor(Qt::white);
+        setTextColor(ThemeColour("text"));
         setButtonBg("type" + type);
     } else if (type == CourseButtonType::BuyCourse || type == CourseButtonType::BuyMembership) {
-        setTextColor(Dark);
+        setTextColor(ThemeColour("background"));
         setButtonBg("type" + type);
     }
 }

@@ -3,6 +3,7 @@
 #include "backend/records/CourseRecords.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/framework/forms/PageState.h"
+#include "ui/ThemeColour.h"
 
 /// The look of the course's start button for the kind of button that the backend asks for: its ground, caption and
 /// caption colour.
@@ -12,11 +13,9 @@ class UIButtonStyle : public Behaviour {
     UI_FIELD(TextState, ButtonText)
     /// The ground: "type1" start, "type2" redeem, "type3" buy, "type4" membership; empty before the first kind.
     OBSERVABLE(QString, ButtonBg, setButtonBg)
-    OBSERVABLE(QColor, textColor, setTextColor, Qt::white)
+    OBSERVABLE(QColor, textColor, setTextColor, ThemeColour("text"))
 
 public:
-    static constexpr QColor Dark{36, 42, 56};
-
     /// None leaves the button as it is.
     void SetButtonTypeStyle(const std::optional<CourseButtonType>& buttonType, const QString& sectionName);
     /// The caption in rich text: the first "|"-separated piece of the message, each further one on a line of its own

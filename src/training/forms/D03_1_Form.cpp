@@ -16,7 +16,7 @@ void D03_1_Form::OnOpen(const OpenRequest& request)
 {
     TrainingForm::OnOpen(request);
     Screen::Instance().setNeverSleep(true);
-    SetCameraBackGroundColor(Qt::black, true);
+    SetCameraBackGroundColor(bgBlack(), true);
     const std::optional<TKorvatoVideo> video = CourseVideoUtils::GetCurrentVideoInfo();
     LoadVideo(video ? video->uuid : QString(), KorvatoWebAPI::VideoURLsType::Normal);
     ShowCourseTexts();
@@ -27,7 +27,7 @@ void D03_1_Form::OnReveal()
     TrainingForm::OnReveal();
     GameEntry::UI->HorizontalScreen();
     ThirdPartySdkManager::SetHorizontalBarScreenBTD();
-    SetCameraBackGroundColor(Qt::black, true);
+    SetCameraBackGroundColor(bgBlack(), true);
     index = 0;
 }
 

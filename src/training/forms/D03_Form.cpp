@@ -151,7 +151,7 @@ void D03_Form::OnReveal()
     ThirdPartySdkManager::SetHorizontalBarScreenBTD();
     GameEntry::UI->HorizontalScreen();
     Screen::Instance().setNeverSleep(true);
-    SetCameraBackGroundColor(Qt::black, true);
+    SetCameraBackGroundColor(bgBlack(), true);
     if (_isFirstOpenShowLoading)
         GameEntry::UIStack->ShowCourseLoading(GameEntry::GetLocalText("Loading..."));
     _isFirstOpenShowLoading = false;

@@ -205,7 +205,7 @@ void ResultsForm::OnReveal()
 {
     UIViewForm::OnReveal();
     GameEntry::UI->HorizontalScreen();
-    SetCameraBackGroundColor(bgBlack, true);
+    SetCameraBackGroundColor(bgBlack(), true);
     Screen::Instance().setNeverSleep(true);
 }
 

@@ -195,6 +195,20 @@ TEST_F(SmallWidgets, ASwitchThatStartsOnShowsItsOnLookAtOnce)
     EXPECT_EQ(look->bg->property("color").value<QColor>(), QColor(87, 91, 103));
 }
 
+TEST_F(SmallWidgets, AToggleLabelIsWhiteWhenOnAndRedWhenOff)
+{
+    LoadSceneWith("Text { objectName: 'label'; color: 'black'; ChangeToggleTextColor {} }");
+    auto* const look = On<ChangeToggleTextColor>("label");
+    EXPECT_EQ(look->_normalColor, QColor::fromRgbF(0.92f, 0.31f, 0.25f, 1));
+    EXPECT_EQ(look->_selectColor, QColor(255, 255, 255));
+    // A text keeps its colour in eight bits a channel.
+    const auto shown = [look] { return look->_toggleText->property("color").value<QColor>().rgba(); };
+    look->OnToggleValueChange(false);
+    EXPECT_EQ(shown(), QColor::fromRgbF(0.92f, 0.31f, 0.25f, 1).rgba());
+    look->OnToggleValueChange(true);
+    EXPECT_EQ(shown(), qRgb(255, 255, 255));
+}
+
 TEST_F(SmallWidgets, ButtonsHighlightOneAndBringTheirCardsToTheFront)
 {
     LoadSceneWith("Item { objectName: 'tabs'\n"

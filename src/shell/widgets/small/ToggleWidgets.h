@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/framework/forms/PageState.h"
 #include "shell/widgets/Reference.h"
+#include "ui/ThemeColour.h"
 
 #include <QEasingCurve>
 #include <QVector3D>
@@ -30,10 +31,10 @@ public:
     void Show(float duration);
     void Hide(float duration);
 
-    QColor DisableBgColor = QColor(87, 91, 103);
-    QColor EnableBgColor = QColor(237, 81, 65);
-    QColor DisableCheckMarkColor = QColor(119, 123, 132);
-    QColor EnableCheckMarkColor = Qt::white;
+    QColor DisableBgColor = ThemeColour("muted");
+    QColor EnableBgColor = ThemeColour("accent");
+    QColor DisableCheckMarkColor = ThemeColour("textMuted");
+    QColor EnableCheckMarkColor = ThemeColour("text");
     QVector3D DisableCheckMarkPosition{-25, 0, 0};
     QVector3D EnableCheckMarkPosition{25, 0, 0};
     float Duration = 0.4f;
@@ -74,8 +75,8 @@ class ChangeToggleTextColor : public Behaviour {
 public:
     void OnToggleValueChange(bool on);
 
-    QColor _selectColor = Qt::white;
-    QColor _normalColor = QColor::fromRgbF(0.92f, 0.31f, 0.25f, 1);
+    QColor _selectColor = ThemeColour("text");
+    QColor _normalColor = ThemeColour("toggleLabelOff");
 
 protected:
     void Start() override;
