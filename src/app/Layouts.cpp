@@ -11,6 +11,7 @@
 #include "games/kit/AudioManager.h"
 #include "games/torch/HandTorch.h"
 #include "platform/devices/WebView.h"
+#include "shell/ShellLayouts.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/pools/KorvatoObjectPool.h"
 
@@ -18,7 +19,7 @@ std::vector<Asset> Layouts()
 {
     using enum AssetKind;
     using namespace UIFormAssetNames;
-    return {
+    std::vector<Asset> layouts = {
         {Scene, App::StartScene, "Korvato/App/scenes/StartScene.qml"},
         {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
         {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
@@ -27,7 +28,6 @@ std::vector<Asset> Layouts()
         {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
 
         {Form, StartScreen, "Korvato/App/startup/StartScreen.qml"},
-        {Form, FirstPage, "Korvato/Shell/tabs/BasePage.qml"},
         {Form, View_HomePage, "Korvato/Training/home/HomePage.qml"},
         {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Account/login/NetworkAnomalies.qml"},
         {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
@@ -63,8 +63,6 @@ std::vector<Asset> Layouts()
         {Form, View_GameDetail, "Korvato/Games/pages/GameDetailPage.qml"},
         {Form, View_GameMaskUI, "Korvato/Games/pages/GameMaskPage.qml"},
 
-        {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
-        {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
         {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
         {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
@@ -75,7 +73,6 @@ std::vector<Asset> Layouts()
         {Popup, "UIPopup_Error", "Korvato/Account/membership/NoticePopup.qml"},
         {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
         {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
-        {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Account/login/LogoutPopup.qml"},
         {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
         {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
@@ -117,4 +114,6 @@ std::vector<Asset> Layouts()
         {Template, "CircleAni", "Korvato/Games/reaction/FlowRing.qml"},
         {Template, "MoleScorePromptText", "Korvato/Games/mole/MoleScorePrompt.qml"},
     };
+    std::ranges::move(ShellLayouts(), std::back_inserter(layouts));
+    return layouts;
 }

@@ -1,13 +1,8 @@
-#include "Pages.h"
-#include "device/host/ThirdPartySdkManager.h"
-#include "device/web/GameStart.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/ViewLayer.h"
-
-#include "backend/records/ConfigRecords.h"
-#include "backend/userdata/UserDataConfigComponent.h"
-
-#include "backend/analytics/UniversalPageButton.h"
+#include "shell/forms/FormHooks.h"
+#include "tests/support/Pages.h"
+#include "tests/support/SteppedShell.h"
 
 class ProbePart : public UIViewChildForm {
     Q_OBJECT
@@ -27,7 +22,7 @@ private:
 
 namespace {
 
-using Forms = Pages;
+using Forms = Pages<SteppedShell>;
 
 Routine NoteLater()
 {
@@ -139,21 +134,6 @@ TEST_F(Forms, WithoutAWorkingLayoutLeaveTheCurrentPageUsable)
     }
 }
 
-TEST_F(Forms, ReportViewsAndClicksOnlyAfterConsent)
-{
-    UniversalPageButton::currentPageTitle = UniversalPageButton::clickButtonName = "";
-    GameEntry::UI->CloseUIForm(Open("A"));
-    Open("B");
-    Click("Go");
-    EXPECT_EQ(UniversalPageButton::currentPageTitle, "");
-
-    Preferences::Instance().SetInt("PrivacyStr", 1);
-    Click("B>C");
-    EXPECT_EQ(UniversalPageButton::clickButtonName, "B>C");
-    Open("A");
-    EXPECT_EQ(UniversalPageButton::currentPageTitle, "A(Clone)");
-}
-
 TEST_F(Forms, StayInsideTheSafeAreaAndRestoreTheBackground)
 {
     ProbeForm* const form = Open("A");
@@ -167,51 +147,39 @@ TEST_F(Forms, StayInsideTheSafeAreaAndRestoreTheBackground)
     EXPECT_EQ(Screen::Instance().Window().color(), QColor(36, 42, 56));
 }
 
-TEST_F(Forms, EnteredFromOutsideGoBackToThePartnersPage)
+TEST_F(Forms, HandViewsAndClicksToTheirHookOnlyAfterConsent)
 {
-    LoadSceneWith("canvasObjects: Item { objectName: 'WebHostView'; visible: false; GameStart {} }");
-    QQuickItem* const host = FindChild(GameEntry::UI->canvas(), "WebHostView");
-    ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
-    sdk->ZmkUrl = "about:blank";
+    QStringList viewed, clicked;
+    FormHooks::Install({.clicked = [&](const QString&, const QString& button) { clicked << button; },
+                        .viewed = [&](const QString& page) { viewed << page; }});
+    GameEntry::UI->CloseUIForm(Open("A"));
+    Open("B");
+    Click("Go");
+    EXPECT_TRUE(viewed.isEmpty());
+    EXPECT_TRUE(clicked.isEmpty());
+
+    Preferences::Instance().SetInt("PrivacyStr", 1);
+    Click("B>C");
+    EXPECT_EQ(clicked, QStringList{"B>C"});
+    Open("A");
+    ASSERT_FALSE(viewed.isEmpty());
+    EXPECT_EQ(viewed.last(), "A(Clone)");
+    FormHooks::Install({});
+}
+
+TEST_F(Forms, EnteredFromOutsideGoBackUprightToTheOutsideApp)
+{
+    int returned = 0;
+    FormHooks::Install({.enteredFromOutside = [] { return true; }, .returnToOutside = [&returned] { ++returned; }});
     Open("A");
     Click("A>B");
     GameEntry::UI->HorizontalScreen();
-    sdk->Source = true;
 
     Click("Back");
     EXPECT_EQ(OpenForms(), "A");
     EXPECT_EQ(Screen::Instance().Orientation(), ScreenOrientation::Portrait);
-    EXPECT_EQ(GameEntry::UI->group()->childItems().constLast(), host);
-    EXPECT_TRUE(host->isVisible());
-    EXPECT_EQ(GetComponent<GameStart>(host)->dataNew.Content, "about:blank");
-    EXPECT_TRUE(sdk->isEsc);
-
-    Click("Back");
-    EXPECT_EQ(host->parentItem(), GameEntry::UI->canvas());
-    EXPECT_FALSE(host->isVisible());
-    EXPECT_FALSE(sdk->isEsc);
-}
-
-TEST_F(Forms, ShowTheirReviewPartsOnlyInReviewMode)
-{
-    AddPage("Review", "UIViewForm {} Item { id: a; objectName: 'a' } Item { id: b; objectName: 'b' }"
-                      "Item { id: c; objectName: 'c'; visible: false } PlatformStatus { hideObjects: [a]; "
-                      "showObjects: [b] } PlatformStatus { androidPlatformEffective: false; showObjects: [c] }");
-    const auto shown = [this](bool review) {
-        SysConfigList list;
-        list.data = {{.configKey = "ReviewMode", .configValue = review ? "1" : "0"}};
-        GameEntry::UserData->WriteSysConfig(list);
-        const int serialId = GameEntry::UI->OpenUIForm("Review");
-        Frames();
-        QStringList names;
-        for (const QString name : {"a", "b", "c"}) {
-            if (GameEntry::UI->GetUIForm(serialId)->item()->findChild<QQuickItem*>(name)->isVisible())
-                names << name;
-        }
-        return names.join(' ');
-    };
-    EXPECT_EQ(shown(false), "a");
-    EXPECT_EQ(shown(true), "b");
+    EXPECT_EQ(returned, 1);
+    FormHooks::Install({});
 }
 
 } // namespace

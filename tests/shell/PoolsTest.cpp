@@ -1,7 +1,7 @@
 #include "shell/MiscUtils.h"
 #include "shell/pools/GlobalCoroutine.h"
 #include "shell/pools/KorvatoObjectPool.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedShell.h"
 
 class Lonely : public Behaviour, public ComponentSingleton<Lonely> {
     Q_OBJECT
@@ -9,7 +9,7 @@ class Lonely : public Behaviour, public ComponentSingleton<Lonely> {
 
 namespace {
 
-using Pools = SteppedApp;
+using Pools = SteppedShell;
 
 Routine Job(std::vector<int>& started, int number, bool fails = false)
 {

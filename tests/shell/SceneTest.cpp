@@ -1,4 +1,3 @@
-#include "Pages.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/DataNodeComponent.h"
 #include "platform/framework/EventComponent.h"
@@ -10,6 +9,8 @@
 #include "shell/events/SharedEvents.h"
 #include "shell/pools/GlobalCoroutine.h"
 #include "shell/pools/KorvatoObjectPool.h"
+#include "tests/support/Pages.h"
+#include "tests/support/SteppedShell.h"
 
 class SecondProcedure : public ProcedureBase {
     void OnEnter() override { ProbeForm::trace << "second.enter"; }
@@ -26,7 +27,7 @@ class FirstProcedure : public ProcedureBase {
 
 namespace {
 
-using Scenes = Pages;
+using Scenes = Pages<SteppedShell>;
 
 Routine CountFrames(std::shared_ptr<int> count)
 {

@@ -1,12 +1,13 @@
-#include "Pages.h"
-#include "device/host/ThirdPartySdkManager.h"
 #include "platform/framework/forms/UIPopup.h"
+#include "shell/forms/FormHooks.h"
+#include "tests/support/Pages.h"
+#include "tests/support/SteppedShell.h"
 
 using namespace UIFormAssetNames;
 
 namespace {
 
-class Stack : public Pages {
+class Stack : public Pages<SteppedShell> {
 protected:
     static UIStack& stack() { return *GameEntry::UIStack.get(); }
     static bool HasQuit() { return Engine::Instance().IsQuitting(); }
@@ -134,14 +135,14 @@ TEST_F(Stack, TheBackKeyDoesNotCountWhenSomethingElseHasIt)
         {"root just revealed", [] { stack().index = 2; }},
         {"root hidden", [] { stack().Push(Form(View_HomePage), false); }},
         {"game", [this] { LoadGame(); }},
-        {"web host", [] { ThirdPartySdkManager::Instance()->isEsc = true; }},
+        {"outside page", [] { FormHooks::Install({.outsideHoldsBack = [] { return true; }}); }},
         {"dialog", [] { UIPopup::ShowPopup("Question"); }},
         {"no root", [] { GameEntry::UI->CloseUIForm(Form(View_HomePage)); }},
     };
     AddLayout(AssetKind::Popup, "Question", "Dialog {}");
     for (const auto& [name, arrange] : cases) {
         LoadScene("Test");
-        ThirdPartySdkManager::Instance()->isEsc = false;
+        FormHooks::Install({});
         OpenRoot(View_HomePage);
         arrange();
         PressBack();

@@ -1,9 +1,7 @@
-#include "account/login/SelectPhoneArea.h"
-#include "account/orders/UserOrderRecordsList.h"
 #include "platform/engine/SceneObjects.h"
 #include "shell/widgets/lists/KorvatoPagedListAdapter.h"
 #include "shell/widgets/lists/SmallLists.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedShell.h"
 
 #include <QQuickWindow>
 
@@ -28,7 +26,7 @@ namespace {
 
 using Completion = KorvatoPagedListAdapter::Completion;
 
-class PagedLists : public SteppedApp {
+class PagedLists : public SteppedShell {
 protected:
     PagedLists()
     {
@@ -177,33 +175,6 @@ TEST_F(PagedLists, ARecycledRowShowsItsNewItem)
     // Far fewer rows exist than items passed.
     EXPECT_LT(list->findChildren<MyListItemViewsHolder*>().size(), 12);
     Q_UNUSED(top);
-}
-
-TEST_F(PagedLists, AClickOnARecycledAreaRowReportsTheCodeItShows)
-{
-    LoadSceneWith(
-        "ListView { objectName: 'areas'; width: 400; height: 250;"
-        "  SelectPhoneAreaList { rowTemplate: Component { Item { implicitHeight: 100;"
-        "    BaseButton { objectName: 'Button'; Text { objectName: 'Name' } Text { objectName: 'Area' } } } } } }");
-    QQuickItem* const areas = SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("areas");
-    auto* const codes = GetComponent<PagedList::SelectPhoneArea>(areas);
-    Drawn();
-    QList<AreaCode> all;
-    for (int number = 0; number < 30; ++number)
-        all.push_back({QString("C%1").arg(number), QString("国%1").arg(number), QString("Land %1").arg(number),
-                       QString::number(100 + number)});
-    codes->InsertItemAtStart(all);
-    Drawn();
-    QStringList chosen;
-    QObject::connect(codes, &PagedList::SelectPhoneArea::OnSelectArea,
-                     [&chosen](const AreaCode& code) { chosen << code.countryCode; });
-    areas->setProperty("contentY", 1500);
-    Drawn(2);
-    const MyListItemViewsHolder* const row = codes->VisibleHolders().front();
-    EXPECT_EQ(row->Find("Button/Name")->property("text").toString(), QString("国%1").arg(row->itemIndex()));
-    EXPECT_EQ(row->Find("Button/Area")->property("text").toString(), QString("+%1").arg(100 + row->itemIndex()));
-    QMetaObject::invokeMethod(row->Find("Button"), "clicked");
-    EXPECT_EQ(chosen, QStringList{QString("C%1").arg(row->itemIndex())});
 }
 
 TEST_F(PagedLists, SmallListsSetInsertRemoveAndAppendEmptyEntriesLater)

@@ -3,14 +3,14 @@
 #include "shell/widgets/scrolling/ListEdges.h"
 #include "shell/widgets/scrolling/Scroll.h"
 #include "shell/widgets/scrolling/ScrollRectEx.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedShell.h"
 
 #include <QQuickWindow>
 #include <QTest>
 
 namespace {
 
-class Scrolling : public SteppedApp {
+class Scrolling : public SteppedShell {
 protected:
     QQuickItem* Named(const char* name) const
     {

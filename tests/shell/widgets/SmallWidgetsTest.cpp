@@ -1,16 +1,14 @@
-#include "backend/analytics/AnalyticsEvents.h"
-#include "device/bluetooth/BluetoothComponent.h"
 #include "platform/engine/SceneObjects.h"
 #include "shell/widgets/small/ButtonWidgets.h"
 #include "shell/widgets/small/CircularProgressBar.h"
 #include "shell/widgets/small/PictureBehaviours.h"
 #include "shell/widgets/small/TextBehaviours.h"
 #include "shell/widgets/small/ToggleWidgets.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedShell.h"
 
 namespace {
 
-using SmallWidgets = SteppedApp;
+using SmallWidgets = SteppedShell;
 
 /// The behaviour on the object of that name, in the scene that the test loaded.
 template <typename T>
@@ -26,9 +24,7 @@ class Rings : public SmallWidgets {
 protected:
     Rings()
     {
-        CourseBPM::failReason.clear();
-        CourseBPM::ifSuccess = true;
-        CourseBPM::calibrateTime = -1;
+        CircularProgressBar::CalibrationTimedOut = [this](float seconds) { timedOut << seconds; };
         LoadSceneWith(
             "Item { objectName: 'calibration'; visible: false; CircularProgressBar { calibrationForm: parent } }"
             "Item { objectName: 'next'; visible: false; CircularProgressBar {} }");
@@ -39,9 +35,11 @@ protected:
     CircularProgressBar* calibration = nullptr;
     CircularProgressBar* next = nullptr;
     int triggered = 0;
+    /// The seconds that the calibration ran, each time the hook heard that it ran out.
+    QList<float> timedOut;
 };
 
-TEST_F(Rings, TheCalibrationRingCountsDownRecordsTheFailureAndTriggersOnce)
+TEST_F(Rings, TheCalibrationRingCountsDownReportsTheFailureAndTriggersOnce)
 {
     calibration->Show(60, [this] { ++triggered; });
     EXPECT_TRUE(calibration->item()->isVisible());
@@ -61,24 +59,20 @@ TEST_F(Rings, TheCalibrationRingCountsDownRecordsTheFailureAndTriggersOnce)
     EXPECT_EQ(numbers, expected);
     EXPECT_TRUE(fillGrows);
     EXPECT_NEAR(lastFill, 1, 0.001);
-    EXPECT_EQ(CourseBPM::failReason, "规定时间内没有按界面提示做相同姿势，无法进入体感模式进行训练");
-    EXPECT_FALSE(CourseBPM::ifSuccess);
-    EXPECT_EQ(CourseBPM::calibrateTime, 59);
+    EXPECT_THAT(timedOut, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(59.f)));
     EXPECT_EQ(triggered, 1);
     EXPECT_FALSE(calibration->item()->isVisible());
     Advance(1);
     EXPECT_EQ(triggered, 1);
 }
 
-TEST_F(Rings, OtherRingsRecordNoCalibration)
+TEST_F(Rings, OtherRingsReportNoCalibration)
 {
     next->Show(15, [this] { ++triggered; });
     Advance(16);
     EXPECT_EQ(triggered, 1);
     EXPECT_EQ(next->number(), "0");
-    EXPECT_TRUE(CourseBPM::failReason.isEmpty());
-    EXPECT_TRUE(CourseBPM::ifSuccess);
-    EXPECT_EQ(CourseBPM::calibrateTime, -1);
+    EXPECT_TRUE(timedOut.isEmpty());
 }
 
 TEST_F(Rings, AHiddenRingNeverTriggersNorDoesOneWithoutTime)
@@ -143,31 +137,6 @@ TEST_F(SmallWidgets, AnEnterSubmitsWhatWasTypedAndIsNotInserted)
     submit->set_onSubmit(nullptr);
     EXPECT_EQ(submit->CheckForEnter("Hi", 2, QChar(10)), QChar(10));
     EXPECT_EQ(submit->CheckForEnter("Hi", 2, 'x'), QChar('x'));
-}
-
-TEST_F(SmallWidgets, TheHeartRateShowsOnceASecondAndFallsToNothingWhenStale)
-{
-    LoadSceneWith("BluetoothComponent {} Text { objectName: 'rate'; HeartText {} }");
-    auto* const belt = GameEntry::BlueTooth.get();
-    ASSERT_NE(belt, nullptr);
-    QQuickItem* const label = SceneManager::Instance().ActiveRoot()->findChild<QQuickItem*>("rate");
-    Frames();
-    EXPECT_EQ(label->property("text").toString(), "0bpm");
-    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("0048"));
-    Advance(0.9f);
-    EXPECT_EQ(label->property("text").toString(), "0bpm");
-    Advance(0.2f);
-    EXPECT_EQ(label->property("text").toString(), "72bpm");
-    // Sixteen bits when the flags say so, and a reading too short for a rate.
-    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("01a500"));
-    EXPECT_EQ(belt->GetHeartRate(), 165);
-    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("00"));
-    EXPECT_EQ(belt->GetHeartRate(), -1);
-    belt->OnReceive({}, BluetoothComponent::ServiceUUID, QByteArray::fromHex("0050"));
-    Advance(4.9f);
-    EXPECT_EQ(belt->GetHeartRate(), 80);
-    Advance(0.2f);
-    EXPECT_EQ(belt->GetHeartRate(), 0);
 }
 
 TEST_F(SmallWidgets, ASwitchThatStartsOnShowsItsOnLookAtOnce)

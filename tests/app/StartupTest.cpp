@@ -1,4 +1,3 @@
-#include "Pages.h"
 #include "account/login/LoginCtrl.h"
 #include "account/login/PopUpdataVer.h"
 #include "app/startup/StartScreenProcedure.h"
@@ -10,6 +9,8 @@
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/events/SharedEvents.h"
 #include "shell/tabs/HomePageBottomView.h"
+#include "tests/support/Pages.h"
+#include "tests/support/SteppedApp.h"
 #include "tests/support/TestBackend.h"
 
 #include <QJsonArray>
@@ -20,7 +21,7 @@ using namespace UIFormAssetNames;
 namespace {
 
 /// The app's own scenes against the stand-in backend. The pages of other areas are probes.
-class Startup : public Pages {
+class Startup : public Pages<SteppedApp> {
 protected:
     Startup()
     {

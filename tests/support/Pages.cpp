@@ -29,43 +29,20 @@ void ProbeForm::OnButtonBackClickMessage(const ButtonMessage& message)
         UIViewForm::OnButtonBackClickMessage(message);
 }
 
-Pages::Pages()
-{
-    using namespace UIFormAssetNames;
-    ProbeForm::trace.clear();
-    ProbeForm::onOpen = {};
-    qmlRegisterType<ProbeForm>("Korvato.Test", 1, 0, "ProbeForm");
-    for (const QString& key : QStringList{"A", "B", "C", FirstPage, View_Login, View_HomePage, UIView_G01_HomePage,
-                                          GetAssetBundleName(View_FitnessHome), GetAssetBundleNameMy(UIView_F01_Data)})
-        AddPage(key);
-    AddLayout(AssetKind::Scene, "Mole", "Item { z: -5 }");
-}
-
-void Pages::AddPage(const QString& key, const QString& content)
-{
-    AddLayout(AssetKind::Form, key, "Page { " + content + " }");
-}
-
-ProbeForm* Pages::Open(const QString& key)
+ProbeForm* Probes::Open(const QString& key)
 {
     return qobject_cast<ProbeForm*>(GameEntry::UI->GetUIForm(GameEntry::UI->OpenUIForm(key)));
 }
 
-ProbeForm* Pages::Form(const QString& key)
+ProbeForm* Probes::Form(const QString& key)
 {
     return qobject_cast<ProbeForm*>(GameEntry::UI->GetUIForm(key));
 }
 
-QString Pages::OpenForms()
+QString Probes::OpenForms()
 {
     QStringList names;
     for (const UIFormLogic* form : GameEntry::UI->GetAllLoadedUIForms())
         names << QString(form->item()->isVisible() ? "%1" : "(%1)").arg(form->Name().remove("(Clone)"));
     return names.join(' ');
-}
-
-void Pages::LoadGame()
-{
-    SceneManager::Instance().LoadScene("Mole", LoadSceneMode::Additive);
-    Frames();
 }
