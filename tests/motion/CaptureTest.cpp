@@ -2,11 +2,11 @@
 #include "motion/capture/PoseControlComponent.h"
 #include "motion/previews/CameraPreviews.h"
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedMotion.h"
 
 namespace {
 
-class Capture : public SteppedApp {
+class Capture : public SteppedMotion {
 protected:
     Capture() { Devices::Install<Camera, SimulatedCamera>(); }
 

@@ -1,5 +1,5 @@
 #include "motion/gestures/SpeedMotionMatch.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedMotion.h"
 
 using namespace Korvato;
 
@@ -13,7 +13,7 @@ KeyPoints Hand(float x, float y = 0.5f, float reliability = 0.9f)
     return points;
 }
 
-class Swipes : public SteppedApp {
+class Swipes : public SteppedMotion {
 protected:
     Swipes()
     {

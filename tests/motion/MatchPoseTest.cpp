@@ -1,7 +1,7 @@
 #include "motion/matching/MatchPose.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedMotion.h"
 
 #include <QSignalSpy>
 
@@ -17,7 +17,7 @@ PhotoSSIPtr PoseWithAngles(float angle)
     return pose;
 }
 
-class Holds : public SteppedApp {
+class Holds : public SteppedMotion {
 protected:
     void Load(const QString& component, const QStringList& files)
     {

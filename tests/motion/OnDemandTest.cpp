@@ -2,13 +2,13 @@
 #include "motion/ondemand/MediapipePoseGraph.h"
 #include "motion/skeleton3d/PointValueManager.h"
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedMotion.h"
 
 using namespace Korvato;
 
 namespace {
 
-class OnDemand : public SteppedApp {
+class OnDemand : public SteppedMotion {
 protected:
     OnDemand() { Devices::Install<Camera, SimulatedCamera>(); }
 

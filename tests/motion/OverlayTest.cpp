@@ -1,12 +1,12 @@
 #include "motion/overlays/DrawBonesUI.h"
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedMotion.h"
 
 using namespace Korvato;
 
 namespace {
 
-class Overlays : public SteppedApp {
+class Overlays : public SteppedMotion {
 protected:
     void Load(const QString& component, int lines)
     {

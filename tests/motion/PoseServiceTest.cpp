@@ -4,7 +4,7 @@
 #include "motion/capture/PoseSceneDirector.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedMotion.h"
 
 #include <QTemporaryDir>
 
@@ -13,7 +13,7 @@ using namespace Korvato;
 namespace {
 
 /// The real service in a real scene, with the drawn performer before the camera and the real detector behind it.
-class PoseService : public SteppedApp {
+class PoseService : public SteppedMotion {
 protected:
     PoseService()
     {

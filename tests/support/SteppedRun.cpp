@@ -65,7 +65,7 @@ void SteppedRun::LoadScene(const QString& name)
 
 void SteppedRun::LoadSceneWith(const QString& components)
 {
-    AddLayout(AssetKind::Scene, "Test", Framework() + " {\n" + components + "\n}");
+    AddLayout(AssetKind::Scene, "Test", Framework() + " {\n" + FrameworkParts() + components + "\n}");
     LoadScene("Test");
 }
 

@@ -52,6 +52,9 @@ protected:
     /// The QML modules that a layout may use, and the type of the framework that a test scene is made of.
     virtual QStringList Modules() const = 0;
     virtual QString Framework() const = 0;
+    /// What a test scene carries on the framework before its own components, where the framework of a higher layer
+    /// would carry it.
+    virtual QString FrameworkParts() const { return {}; }
 
     const QTemporaryDir profile;
     ManualClock clock;

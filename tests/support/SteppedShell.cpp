@@ -6,6 +6,16 @@
 #include "shell/ShellLayouts.h"
 #include "ui/Look.h"
 
+ShellRun::ShellRun(EngineOptions options)
+    : engine(std::move(options))
+{
+    Devices::Install<Camera, LinuxCamera>();
+    Devices::Install<Haptics, LinuxHaptics>();
+    Devices::Install<SystemServices, LinuxSystemServices>();
+    InstallLook();
+    Assets::Instance().Add(ShellLayouts());
+}
+
 SteppedShell::SteppedShell()
 {
     Restart();
@@ -21,9 +31,4 @@ void SteppedShell::EndRun()
 void SteppedShell::StartRun(EngineOptions options)
 {
     m_run.emplace(std::move(options));
-    Devices::Install<Camera, LinuxCamera>();
-    Devices::Install<Haptics, LinuxHaptics>();
-    Devices::Install<SystemServices, LinuxSystemServices>();
-    InstallLook();
-    Assets::Instance().Add(ShellLayouts());
 }

@@ -3,8 +3,16 @@
 #include "SteppedRun.h"
 #include "platform/devices/Devices.h"
 
-/// The shell on its own: the engine with the look, the shell's layouts and the platform's devices that the shell uses,
-/// and scenes on the shell's framework.
+/// The engine with the look, the shell's layouts and the platform's devices that the shell uses: the run of the shell,
+/// which the fixtures of the layers above it start from.
+struct ShellRun {
+    explicit ShellRun(EngineOptions options);
+
+    Devices devices; ///< Before the engine, since the scenes use the devices until they are gone.
+    Engine engine;
+};
+
+/// The shell on its own, on scenes of the shell's framework.
 class SteppedShell : public SteppedRun {
 protected:
     SteppedShell();
@@ -16,14 +24,5 @@ protected:
     QString Framework() const override { return "SceneFramework"; }
 
 private:
-    struct Run {
-        explicit Run(EngineOptions options)
-            : engine(std::move(options))
-        {
-        }
-
-        Devices devices; ///< Before the engine, since the scenes use the devices until they are gone.
-        Engine engine;
-    };
-    std::optional<Run> m_run;
+    std::optional<ShellRun> m_run;
 };
