@@ -19,7 +19,7 @@ Client::Client()
 
 void Client::Restart()
 {
-    SteppedApp::Restart();
+    SteppedBackend::Restart();
     Listen();
 }
 

@@ -3,7 +3,7 @@
 #include "ScriptedServer.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/userdata/UserDataConfigComponent.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedBackend.h"
 
 /// What a request's callbacks were given.
 template <typename Reply = ResponseData>
@@ -22,8 +22,8 @@ struct Outcome {
     QStringList failures;
 };
 
-/// The app in a scene that carries the services and no page, talking to a scripted server. "user-1" is signed in.
-class Client : public SteppedApp {
+/// The backend in a scene that carries the services and no page, talking to a scripted server. "user-1" is signed in.
+class Client : public SteppedBackend {
 protected:
     static inline const QString Token = "tok-123";
 

@@ -1,7 +1,7 @@
 #include "backend/images/WebTextureManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/forms/PageState.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedBackend.h"
 #include "tests/support/TestBackend.h"
 
 #include <QCryptographicHash>
@@ -10,7 +10,7 @@
 namespace {
 
 /// The cache lasts for the run, as the app's does: each test asks for addresses of its own.
-class Images : public SteppedApp {
+class Images : public SteppedBackend {
 protected:
     QString Art(const QString& name) const { return backend.HttpAddress() + "/art/" + name + ".png"; }
     qsizetype Fetches() const { return backend.Requests("art").size(); }
