@@ -7,10 +7,9 @@
 #include "account/membership/SubscriptionPages.h"
 #include "account/tools/Food.h"
 #include "app/startup/StartScreenProcedure.h"
-#include "device/bluetooth/Pop_D02_3.h"
+#include "device/DeviceLayouts.h"
 #include "games/kit/AudioManager.h"
 #include "games/torch/HandTorch.h"
-#include "platform/devices/WebView.h"
 #include "shell/ShellLayouts.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/pools/KorvatoObjectPool.h"
@@ -33,8 +32,6 @@ std::vector<Asset> Layouts()
         {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
         {Form, View_Login, "Korvato/Account/login/LoginPage.qml"},
         {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
-        {Form, GetAssetBundleName(H5), "Korvato/Device/web/H5Page.qml"},
-        {Form, GetAssetBundleName(H5new), "Korvato/Device/web/H5Page.qml"},
         {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
         {Form, UIView_E01_1_Payment, "Korvato/Account/membership/AutoRenewalPage.qml"},
         {Form, UIView_E01_2_Sub_Manage, "Korvato/Account/membership/SubscriptionsPage.qml"},
@@ -56,8 +53,6 @@ std::vector<Asset> Layouts()
         {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
         {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
         {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
-        {Form, UIView_E02_5_HeartRateBelt, "Korvato/Device/bluetooth/BeltListPage.qml"},
-        {Form, UIView_E02_5_1_HeartRateBelt, "Korvato/Device/bluetooth/BeltConnectionPage.qml"},
         {Form, UIView_G01_HomePage, "Korvato/Games/pages/GamesPage.qml"},
         {Form, View_G02_GameDetail, "Korvato/Games/pages/WallDetailPage.qml"},
         {Form, View_GameDetail, "Korvato/Games/pages/GameDetailPage.qml"},
@@ -74,12 +69,8 @@ std::vector<Asset> Layouts()
         {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
         {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Account/login/LogoutPopup.qml"},
-        {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
-        {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
-        {Popup, Pop_D02_3::PopupName, "Korvato/Device/bluetooth/BeltScanPopup.qml"},
 
         {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
-        {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
         {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseLink, "Korvato/Training/details/CourseLinkRow.qml"},
@@ -114,6 +105,7 @@ std::vector<Asset> Layouts()
         {Template, "CircleAni", "Korvato/Games/reaction/FlowRing.qml"},
         {Template, "MoleScorePromptText", "Korvato/Games/mole/MoleScorePrompt.qml"},
     };
+    std::ranges::move(DeviceLayouts(), std::back_inserter(layouts));
     std::ranges::move(ShellLayouts(), std::back_inserter(layouts));
     return layouts;
 }
