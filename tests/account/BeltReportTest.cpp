@@ -1,6 +1,6 @@
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "device/bluetooth/BluetoothComponent.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedAccount.h"
 #include "tests/support/TestBackend.h"
 
 #include <QJsonArray>
@@ -10,7 +10,7 @@ namespace {
 using Radio = SimulatedBluetoothCentral;
 
 /// With the stand-in backend, which hears of every belt that was found and connected.
-class BeltServiceWithBackend : public SteppedApp {
+class BeltServiceWithBackend : public SteppedAccount {
 protected:
     BeltServiceWithBackend()
     {
