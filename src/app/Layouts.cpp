@@ -1,16 +1,11 @@
 #include "Layouts.h"
 
 #include "App.h"
-#include "account/login/PopUpdataVer.h"
-#include "account/membership/CourseRightsPops.h"
-#include "account/membership/PaymentPop.h"
-#include "account/membership/SubscriptionPages.h"
-#include "account/tools/Food.h"
+#include "account/AccountLayouts.h"
 #include "app/startup/StartScreenProcedure.h"
-#include "device/bluetooth/Pop_D02_3.h"
+#include "device/DeviceLayouts.h"
 #include "games/kit/AudioManager.h"
 #include "games/torch/HandTorch.h"
-#include "platform/devices/WebView.h"
 #include "shell/ShellLayouts.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/pools/KorvatoObjectPool.h"
@@ -29,19 +24,6 @@ std::vector<Asset> Layouts()
 
         {Form, StartScreen, "Korvato/App/startup/StartScreen.qml"},
         {Form, View_HomePage, "Korvato/Training/home/HomePage.qml"},
-        {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Account/login/NetworkAnomalies.qml"},
-        {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
-        {Form, View_Login, "Korvato/Account/login/LoginPage.qml"},
-        {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
-        {Form, GetAssetBundleName(H5), "Korvato/Device/web/H5Page.qml"},
-        {Form, GetAssetBundleName(H5new), "Korvato/Device/web/H5Page.qml"},
-        {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
-        {Form, UIView_E01_1_Payment, "Korvato/Account/membership/AutoRenewalPage.qml"},
-        {Form, UIView_E01_2_Sub_Manage, "Korvato/Account/membership/SubscriptionsPage.qml"},
-        {Form, UIView_E03_Coupon, "Korvato/Account/coupons/CouponsPage.qml"},
-        {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
-        {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
-        {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
         {Form, GetAssetBundleName(View_CourseDetails), "Korvato/Training/details/CourseDetailsPage.qml"},
         {Form, GetAssetBundleName(View_CourseResolve), "Korvato/Training/resolve/CourseResolvePage.qml"},
         {Form, View_D01, "Korvato/Training/modes/ModeChoicePage.qml"},
@@ -56,30 +38,11 @@ std::vector<Asset> Layouts()
         {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
         {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
         {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
-        {Form, UIView_E02_5_HeartRateBelt, "Korvato/Device/bluetooth/BeltListPage.qml"},
-        {Form, UIView_E02_5_1_HeartRateBelt, "Korvato/Device/bluetooth/BeltConnectionPage.qml"},
         {Form, UIView_G01_HomePage, "Korvato/Games/pages/GamesPage.qml"},
         {Form, View_G02_GameDetail, "Korvato/Games/pages/WallDetailPage.qml"},
         {Form, View_GameDetail, "Korvato/Games/pages/GameDetailPage.qml"},
         {Form, View_GameMaskUI, "Korvato/Games/pages/GameMaskPage.qml"},
 
-        {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
-        {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
-        {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
-        {Popup, MemberNumberPop_Call::PopupName, "Korvato/Account/membership/CastPermissionPopup.qml"},
-        {Popup, RedemptionCodePop::PopupName, "Korvato/Account/membership/RedemptionCodePopup.qml"},
-        {Popup, BuyMemberPop::PopupName, "Korvato/Account/membership/BuyMemberPopup.qml"},
-        {Popup, "UIPopup_Info", "Korvato/Account/membership/NoticePopup.qml"},
-        {Popup, "UIPopup_Error", "Korvato/Account/membership/NoticePopup.qml"},
-        {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
-        {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
-        {Popup, "UIPopup_Logout", "Korvato/Account/login/LogoutPopup.qml"},
-        {Popup, "PermissionSpecification", "Korvato/Device/permission/PermissionSpecificationPopup.qml"},
-        {Popup, "AuthorizationPop", "Korvato/Device/permission/AuthorizationPopup.qml"},
-        {Popup, Pop_D02_3::PopupName, "Korvato/Device/bluetooth/BeltScanPopup.qml"},
-
-        {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
-        {Template, WebView::SurfaceLayout, "Korvato/Platform/devices/WebViewSurface.qml"},
         {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseLink, "Korvato/Training/details/CourseLinkRow.qml"},
@@ -92,9 +55,6 @@ std::vector<Asset> Layouts()
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},
         {File, UIView_StartScreen::StartScreenPath + UIView_StartScreen::StartScreenFileName,
          "Korvato/App/startup/StartScreen3.png"},
-        {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
-        {File, Brennolt::Tool::GetFoodTextureAsset("egg"), "Korvato/Account/tools/food/egg.svg"},
-        {File, Brennolt::Tool::GetFoodTextureAsset("ham"), "Korvato/Account/tools/food/ham.svg"},
         {File, AudioManager::SoundsPath + AudioManager::CountDown321, "Korvato/Games/kit/sounds/countdown-321.wav"},
         {File, AudioManager::SoundsPath + AudioManager::TimeWarning, "Korvato/Games/kit/sounds/time-warning.wav"},
         {File, AudioManager::SoundsPath + AudioManager::FireTorch, "Korvato/Games/kit/sounds/torch-light.wav"},
@@ -114,6 +74,8 @@ std::vector<Asset> Layouts()
         {Template, "CircleAni", "Korvato/Games/reaction/FlowRing.qml"},
         {Template, "MoleScorePromptText", "Korvato/Games/mole/MoleScorePrompt.qml"},
     };
+    std::ranges::move(AccountLayouts(), std::back_inserter(layouts));
+    std::ranges::move(DeviceLayouts(), std::back_inserter(layouts));
     std::ranges::move(ShellLayouts(), std::back_inserter(layouts));
     return layouts;
 }

@@ -1,12 +1,12 @@
 #include "account/login/SelectPhoneArea.h"
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedAccount.h"
 
 #include <QQuickWindow>
 
 namespace {
 
-class AreaList : public SteppedApp {
+class AreaList : public SteppedAccount {
 protected:
     /// Frames in which the window is drawn too, so that the list lays out its rows.
     void Drawn(int count = 1)

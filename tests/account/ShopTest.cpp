@@ -14,7 +14,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/forms/UIFormAssetNames.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedAccount.h"
 #include "tests/support/TestBackend.h"
 
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ namespace {
 
 /// A signed-in user in a scene with the payment bridge, against the stand-in backend. The desktop's plug-in fails
 /// every payment.
-class Shop : public SteppedApp {
+class Shop : public SteppedAccount {
 protected:
     Shop()
     {

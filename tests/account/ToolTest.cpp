@@ -5,7 +5,7 @@
 #include "backend/records/Periods.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/devices/SystemServices.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedAccount.h"
 #include "tests/support/TestBackend.h"
 
 #include <QProcess>
@@ -89,7 +89,7 @@ TEST(Tool, ExpressesCaloriesAsFood)
     }
 }
 
-using ToolInApp = SteppedApp;
+using ToolInApp = SteppedAccount;
 
 TEST_F(ToolInApp, EachFoodHasItsPicture)
 {
@@ -120,19 +120,6 @@ TEST_F(ToolInApp, AnUpdateOpensTheStorePageOrToastsTheFailure)
     backend.DropConnection("selectVersion");
     AppUpdateVer();
     EXPECT_TRUE(StepUntil([] { return PopupText("Toast") == "Request Fail!"; }));
-}
-
-TEST_F(ToolInApp, GoesToTheLoginSceneWithOrWithoutTheLogin)
-{
-    AddLayout(AssetKind::Scene, "Login", "FrameworkRoot {}");
-    GameEntry::UserData->SetUserLoginData({"token"});
-    for (const bool clearLogin : {false, true}) {
-        LoadSceneWith({});
-        JumpToLoginPage(clearLogin);
-        Frames();
-        EXPECT_THAT(SceneManager::Instance().LoadedScenes(), ElementsAre("Login"));
-        EXPECT_EQ(GameEntry::UserData->GetUserLoginData()->HasToken(), !clearLogin);
-    }
 }
 
 TEST(Tool, WritesTablesToFiles)

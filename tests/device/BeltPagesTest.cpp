@@ -8,7 +8,7 @@
 #include "platform/framework/forms/ViewLayer.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedDevice.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using State = BluetoothItem_Smart::BluetoothState;
 using namespace UIFormAssetNames;
 
 /// The pages with the belt service and the simulated radio.
-class BeltPages : public SteppedApp {
+class BeltPages : public SteppedDevice {
 protected:
     BeltPages()
     {

@@ -1,6 +1,6 @@
 #include "device/bluetooth/BluetoothComponent.h"
 #include "platform/devices/BluetoothCentral.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedDevice.h"
 
 #include <QProcess>
 
@@ -58,7 +58,7 @@ private:
 };
 
 /// The belt service on the Linux central, which speaks to BlueZ through Qt Bluetooth.
-class BeltRadio : public SteppedApp {
+class BeltRadio : public SteppedDevice {
 protected:
     void StartService()
     {

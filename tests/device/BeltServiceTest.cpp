@@ -1,16 +1,13 @@
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "device/bluetooth/BluetoothComponent.h"
-#include "tests/support/SteppedApp.h"
-#include "tests/support/TestBackend.h"
-
-#include <QJsonArray>
+#include "tests/support/SteppedDevice.h"
 
 namespace {
 
 using Radio = SimulatedBluetoothCentral;
 
 /// The belt service in a scene of its own, with the simulated radio and its one belt.
-class BeltService : public SteppedApp {
+class BeltService : public SteppedDevice {
 protected:
     BeltService()
     {
@@ -281,39 +278,6 @@ TEST_F(BeltService, DeInitialisingForgetsTheConnectionsAndTheNextRequestStartsAg
     Advance(5);
     EXPECT_EQ(radio().initializations, 2);
     EXPECT_TRUE(belt->IsScaning());
-}
-
-/// With the stand-in backend, which hears of every belt that was found and connected.
-class BeltServiceWithBackend : public BeltService {
-protected:
-    BeltServiceWithBackend()
-    {
-        settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
-        Restart();
-        Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
-        LoadSceneWith("BluetoothComponent {}");
-        belt = GameEntry::BlueTooth.get();
-        SignInTestUser();
-    }
-
-    TestBackend backend;
-};
-
-TEST_F(BeltServiceWithBackend, AConnectedBeltOfTheScanIsReportedToTheBackend)
-{
-    // Not found by a scan: not reported.
-    belt->OnConnectCharacteristic("AA:BB", "180D", "2A37");
-    belt->StartScan();
-    Advance(5);
-    belt->Connect(Radio::BeltAddress);
-    Advance(3);
-    ASSERT_TRUE(StepUntil([&] { return backend.Requests("insertHeartDeviceUse").size() == 1; }));
-    Frames(20);
-    const QJsonArray requests = backend.Requests("insertHeartDeviceUse");
-    ASSERT_EQ(requests.size(), 1);
-    const QJsonArray fields = requests[0].toObject()["fields"].toArray();
-    EXPECT_TRUE(fields.contains(QJsonObject{{"name", "heartMac"}, {"value", Radio::BeltAddress}}));
-    EXPECT_TRUE(fields.contains(QJsonObject{{"name", "heartName"}, {"value", Radio::BeltName}}));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "device/bluetooth/HeartText.h"
 #include "device/bluetooth/BluetoothComponent.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedDevice.h"
 
 namespace {
 
-using HeartLabel = SteppedApp;
+using HeartLabel = SteppedDevice;
 
 TEST_F(HeartLabel, TheHeartRateShowsOnceASecondAndFallsToNothingWhenStale)
 {

@@ -2,7 +2,7 @@
 #include "device/host/ThirdPartySdkManager.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedDevice.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ public:
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
 };
 
-class Host : public SteppedApp {
+class Host : public SteppedDevice {
 protected:
     Host() { Devices::Install<SystemServices, SettableNetwork>(); }
 

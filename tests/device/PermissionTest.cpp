@@ -1,13 +1,13 @@
 #include "device/permission/PermissionSpecification.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIPopup.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedDevice.h"
 
 #include <QSignalSpy>
 
 namespace {
 
-class CameraPermission : public SteppedApp {
+class CameraPermission : public SteppedDevice {
 protected:
     CameraPermission()
     {

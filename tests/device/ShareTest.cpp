@@ -4,7 +4,7 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/PageState.h"
 #include "shell/GameEntry.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedDevice.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,7 +24,7 @@ struct Motor final : Haptics {
     QList<Preset> pulses;
 };
 
-class Sharing : public SteppedApp {
+class Sharing : public SteppedDevice {
 protected:
     Sharing()
     {

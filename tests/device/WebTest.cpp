@@ -8,7 +8,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedDevice.h"
 #include "tests/support/TestBackend.h"
 
 #include <QJsonArray>
@@ -32,7 +32,7 @@ struct Sheet final : ShareSheet {
 };
 
 /// Real web views, on the pages of the stand-in backend.
-class Web : public SteppedApp {
+class Web : public SteppedDevice {
 protected:
     Web()
     {

@@ -1,0 +1,45 @@
+#include "AccountLayouts.h"
+
+#include "account/login/PopUpdataVer.h"
+#include "account/membership/CourseRightsPops.h"
+#include "account/membership/PaymentPop.h"
+#include "account/membership/SubscriptionPages.h"
+#include "account/tools/Food.h"
+#include "shell/forms/UIFormAssetNames.h"
+
+std::vector<Asset> AccountLayouts()
+{
+    using enum AssetKind;
+    using namespace UIFormAssetNames;
+    return {
+        {Form, GetAssetBundleNameMy(UIView_NetworkAnomalies), "Korvato/Account/login/NetworkAnomalies.qml"},
+        {Form, View_UIView_PrivacyPolicy, "Korvato/Account/login/PrivacyPolicyPage.qml"},
+        {Form, View_Login, "Korvato/Account/login/LoginPage.qml"},
+        {Form, View_GetVerificationCode, "Korvato/Account/login/VerificationCodePage.qml"},
+        {Form, UIView_E01_Member, "Korvato/Account/membership/MemberPage.qml"},
+        {Form, UIView_E01_1_Payment, "Korvato/Account/membership/AutoRenewalPage.qml"},
+        {Form, UIView_E01_2_Sub_Manage, "Korvato/Account/membership/SubscriptionsPage.qml"},
+        {Form, UIView_E03_Coupon, "Korvato/Account/coupons/CouponsPage.qml"},
+        {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
+        {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
+        {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
+
+        {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
+        {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
+        {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
+        {Popup, MemberNumberPop_Call::PopupName, "Korvato/Account/membership/CastPermissionPopup.qml"},
+        {Popup, RedemptionCodePop::PopupName, "Korvato/Account/membership/RedemptionCodePopup.qml"},
+        {Popup, BuyMemberPop::PopupName, "Korvato/Account/membership/BuyMemberPopup.qml"},
+        {Popup, "UIPopup_Info", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Error", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
+        {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
+        {Popup, "UIPopup_Logout", "Korvato/Account/login/LogoutPopup.qml"},
+
+        {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
+
+        {File, Brennolt::Tool::GetFoodTextureAsset("burger"), "Korvato/Account/tools/food/burger.svg"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("egg"), "Korvato/Account/tools/food/egg.svg"},
+        {File, Brennolt::Tool::GetFoodTextureAsset("ham"), "Korvato/Account/tools/food/ham.svg"},
+    };
+}
