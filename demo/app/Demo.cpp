@@ -21,7 +21,7 @@
 #include "platform/devices/Gallery.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/engine/Screen.h"
-#include "script/GameHand.h"
+#include "script/GameHandCommands.h"
 #include "script/ScriptRunner.h"
 #include "shell/data/DataNodeVariables.h"
 #include "training/video/VideoManager.h"

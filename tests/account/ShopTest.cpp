@@ -193,6 +193,27 @@ TEST_F(Shop, TheMembershipPageListsThePlansAndSelectsTheFirst)
     EXPECT_TRUE(StepUntil([&] { return backend.Requests("getMemberButtonInfo").size() == asked + 1; }));
 }
 
+TEST_F(Shop, TheBuyButtonWaitsForTheSelectedPlansAnswerAndAFailureDoesNotHoldItBack)
+{
+    backend.Delay("getMemberButtonInfo", 400);
+    E01_Member* const page = OpenMembership();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(StepUntil([&] { return page->plans().size() == 3; }));
+    EXPECT_FALSE(page->buyReady());
+    Click("BuyMember");
+    Frames();
+    EXPECT_EQ(PopupText("Toast"), "") << "a tap before the answer must not say that the feature is not open";
+    ASSERT_TRUE(StepUntil([&] { return page->buyReady(); }));
+    EXPECT_TRUE(page->_memberButtonResponse);
+
+    backend.ClearFailures();
+    backend.FailWithStatus("getMemberButtonInfo", 500);
+    page->selectPlan(1);
+    EXPECT_FALSE(page->buyReady());
+    EXPECT_TRUE(StepUntil([&] { return page->buyReady(); }));
+    EXPECT_EQ(PopupText("Toast"), "Network Error!");
+}
+
 TEST_F(Shop, PricesShowAtMostTwoDecimals)
 {
     const std::pair<float, QString> cases[] = {{30, "30"}, {29.9f, "29.9"}, {19.999f, "20"}, {0.5f, "0.5"}};

@@ -66,6 +66,19 @@ TEST(Versions, AreComparedPartByPart)
         EXPECT_FALSE(LoginProcedure::ParseVersion(text)) << text.toStdString();
 }
 
+class NextStart : public SteppedApp {};
+
+TEST_F(NextStart, SweepsTheReplayClipsThatARunThatWasKilledLeftBehind)
+{
+    const QString leftover = profile.filePath("cache/replays/clip-left-behind.mp4");
+    const QString other = profile.filePath("cache/replays/notes.txt");
+    WriteFile(leftover, "killed while recording");
+    WriteFile(other, "not a clip");
+    Restart();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo::exists(other)) << "only the clips go";
+}
+
 TEST_F(Startup, TheStartPictureShowsForThreeSecondsAndWithoutItTheAppGoesOnAnyway)
 {
     for (const bool missing : {false, true}) {

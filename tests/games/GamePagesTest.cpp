@@ -14,7 +14,7 @@
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 #include "tests/support/TestBackend.h"
 #include "training/catalogue/CourseToShowItemUI.h"
 #include "training/details/CourseSecitionGroup.h"
@@ -51,7 +51,7 @@ int Copies(const QString& scene)
 }
 
 /// A signed-in user on the Game tab. The game scene "Mole" is a small one that carries the end-of-game buttons.
-class GamePages : public SteppedApp {
+class GamePages : public SteppedGames {
 protected:
     GamePages()
     {

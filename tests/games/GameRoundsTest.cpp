@@ -10,7 +10,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 #include "tests/support/TestBackend.h"
 
 namespace Keys = UIFormAssetNames;
@@ -18,7 +18,7 @@ namespace Keys = UIFormAssetNames;
 namespace {
 
 /// A signed-in user on the Game tab, with the drawn performer before the camera.
-class GameRounds : public SteppedApp {
+class GameRounds : public SteppedGames {
 protected:
     GameRounds()
     {

@@ -1,13 +1,13 @@
 #include "games/kit/GameWorld.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QQuickItem>
 
 namespace {
 
-class GameWorldTest : public SteppedApp {};
+class GameWorldTest : public SteppedGames {};
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "games/kit/SoundClip.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -14,7 +14,7 @@
 
 namespace {
 
-class SoundTest : public SteppedApp {
+class SoundTest : public SteppedGames {
 protected:
     SoundTest()
     {
@@ -187,7 +187,7 @@ TEST_F(SoundTest, ASecondManagerRemovesItselfAndTheFirstOutlivesScenes)
 
 namespace {
 
-class PoolTest : public SteppedApp {
+class PoolTest : public SteppedGames {
 protected:
     PoolTest()
     {

@@ -9,7 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QQuickItem>
 
@@ -18,7 +18,7 @@ using namespace MoleGame;
 namespace {
 
 /// The mole scene of the app, played by pointers that the test places.
-class Mole : public SteppedApp {
+class Mole : public SteppedGames {
 protected:
     Mole()
     {
@@ -374,7 +374,7 @@ TEST_F(Mole, HandMarkersFollowThePointersThatAreThere)
 }
 
 /// A dwell button alone on a board, and a pointer that the test moves.
-class Dwell : public SteppedApp {
+class Dwell : public SteppedGames {
 protected:
     Dwell()
     {

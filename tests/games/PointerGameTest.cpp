@@ -5,7 +5,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QQuickItem>
 
@@ -49,7 +49,7 @@ protected:
 
 namespace {
 
-class PointerGame : public SteppedApp {
+class PointerGame : public SteppedGames {
 protected:
     PointerGame()
     {

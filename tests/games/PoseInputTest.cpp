@@ -1,5 +1,5 @@
-#include "demo/app/script/GameHand.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "demo/hand/GameHand.h"
 #include "games/input/GamePoseSetting.h"
 #include "games/input/InputHelper.h"
 #include "games/input/ShowPosePoint.h"
@@ -10,7 +10,7 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/EventComponent.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QLineF>
 #include <QTest>
@@ -44,7 +44,7 @@ NormalizedLandmarkList Landmarks(int count = PoseLandmarkCount)
     return list;
 }
 
-class PoseInput : public SteppedApp {
+class PoseInput : public SteppedGames {
 protected:
     PoseInput()
     {

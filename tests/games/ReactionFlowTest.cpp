@@ -1,5 +1,5 @@
-#include "demo/app/script/GameHand.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "demo/hand/GameHand.h"
 #include "demo/sound/SimulatedSoundPlayer.h"
 #include "games/input/InputHelper.h"
 #include "games/input/ShowPosePoint.h"
@@ -13,7 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QLineF>
 
@@ -23,7 +23,7 @@ namespace {
 
 constexpr auto Scene = "ReactionFlow";
 
-class ReactionFlowGame : public SteppedApp {
+class ReactionFlowGame : public SteppedGames {
 protected:
     ReactionFlowGame()
     {

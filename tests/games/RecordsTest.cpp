@@ -12,7 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,7 +39,7 @@ QJsonArray Stored(const QString& key)
     return Json::Parse(Preferences::Instance().GetString(key).toUtf8()).value_or(QJsonValue()).toArray();
 }
 
-class SummaryTest : public SteppedApp {
+class SummaryTest : public SteppedGames {
 protected:
     SummaryTest()
     {
@@ -248,7 +248,7 @@ TEST(GameRecords, AMolesRecordStartsWithThreeHeartsAndReadsBack)
 
 namespace {
 
-class IconTest : public SteppedApp {
+class IconTest : public SteppedGames {
 protected:
     static QImage Filled(QSize size, QColor color)
     {

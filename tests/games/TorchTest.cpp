@@ -16,7 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedGames.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -25,7 +25,7 @@ using namespace TorchGame;
 
 namespace {
 
-class TorchRun : public SteppedApp {
+class TorchRun : public SteppedGames {
 protected:
     TorchRun()
     {

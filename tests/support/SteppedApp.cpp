@@ -1,6 +1,5 @@
 #include "SteppedApp.h"
 
-#include "account/login/LoginCtrl.h"
 #include "app/DeploymentFile.h"
 #include "backend/http/HttpClient.h"
 
@@ -31,12 +30,4 @@ void SteppedApp::StartRun(EngineOptions options)
 QStringList SteppedApp::Modules() const
 {
     return {"Platform", "Ui", "Shell", "Motion", "Backend", "Device", "Account", "Training", "Games", "App"};
-}
-
-void SteppedApp::SignInTestUser()
-{
-    bool done = false;
-    LoginCtrl::Login("1234", UserLoginData{.phoneNumber = "10000000000", .phoneArea = "86", .version = "1.0.0"},
-                     [&done] { done = true; });
-    EXPECT_TRUE(StepUntil([&] { return done; })) << "the test user could not sign in";
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "SteppedRun.h"
+#include "SteppedAccount.h"
 #include "app/App.h"
 
 /// The real app on a fresh profile and a clock that only the test moves, with scenes on the app's framework.
-class SteppedApp : public SteppedRun {
+class SteppedApp : public SignsInTestUser<SteppedRun> {
 protected:
     SteppedApp();
     ~SteppedApp() override;
@@ -13,9 +13,6 @@ protected:
     void StartRun(EngineOptions options) override;
     QStringList Modules() const override;
     QString Framework() const override { return "FrameworkRoot"; }
-
-    /// Signs in the backend's test user (10000000000, with the code 1234) and waits until the login is through.
-    void SignInTestUser();
 
     /// Of the next run. They name no backend until a test does.
     DeploymentSettings settings;

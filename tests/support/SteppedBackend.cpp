@@ -1,10 +1,10 @@
 #include "SteppedBackend.h"
 
 #include "SteppedMotion.h"
+#include "backend/BackendHooks.h"
 #include "backend/analytics/QueuedAnalytics.h"
 #include "backend/api/ApiBasics.h"
 #include "backend/http/HttpClient.h"
-#include "backend/userdata/UserDataHooks.h"
 #include "platform/engine/Json.h"
 
 SteppedBackend::SteppedBackend()
@@ -32,7 +32,7 @@ void SteppedBackend::StartRun(EngineOptions options)
     KorvatoWebAPISetting::ForgetChoice();
     KorvatoWebAPI::ForgetUser();
     Devices::Install<Analytics, QueuedAnalytics>(Deployment().AnalyticsAddress);
-    InstallUserDataHooks();
+    InstallBackendHooks();
 }
 
 QString SteppedBackend::FrameworkParts() const

@@ -1,5 +1,6 @@
 #include "SteppedDevice.h"
 
+#include "device/DeviceHooks.h"
 #include "device/DeviceLayouts.h"
 #include "platform/devices/BluetoothCentral.h"
 #include "platform/devices/HostBridge.h"
@@ -24,5 +25,6 @@ void SteppedDevice::AddDevice()
     Devices::Install<BluetoothCentral, LinuxBluetoothCentral>();
     Devices::Install<HostBridge, LinuxHostBridge>(toast);
     Devices::Install<ShareSheet, LinuxShareSheet>(toast);
+    InstallDeviceHooks();
     Assets::Instance().Add(DeviceLayouts());
 }

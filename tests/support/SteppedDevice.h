@@ -3,7 +3,7 @@
 #include "SteppedBackend.h"
 
 /// The device layer on the backend's run: the platform's devices that the device layer uses, as the app installs them,
-/// and the device layer's layouts.
+/// the device layer's hooks and its layouts.
 class SteppedDevice : public SteppedBackend {
 protected:
     SteppedDevice();

@@ -5,7 +5,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/catalogue/CourseGrid.h"
 #include "training/catalogue/FitnessC01Form.h"
@@ -24,7 +24,7 @@ namespace {
 
 /// A signed-in user against a backend with eight courses in two groups (courses.json beside this file): five carry
 /// "burn", the newest is c1, the most popular c2, then c6, c8, c4 and c7.
-class Catalogue : public SteppedApp {
+class Catalogue : public SteppedTraining {
 protected:
     Catalogue()
     {

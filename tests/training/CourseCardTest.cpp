@@ -4,7 +4,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
 #include "shell/pools/KorvatoObjectPool.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/catalogue/ButtonJumpUtility.h"
 
@@ -13,7 +13,7 @@
 namespace {
 
 /// A signed-in user with the demo's courses, and a page of course cards from the pool.
-class CourseCards : public SteppedApp {
+class CourseCards : public SteppedTraining {
 protected:
     CourseCards()
     {

@@ -10,7 +10,7 @@
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/details/CourseDetailsC04.h"
 #include "training/modes/D01_Form.h"
@@ -28,7 +28,7 @@ namespace {
 const QString DetailsKey = GetAssetBundleName(View_CourseDetails);
 
 /// A signed-in user with the demo's courses, who opens course details as a course card would.
-class CourseDetails : public SteppedApp {
+class CourseDetails : public SteppedTraining {
 protected:
     CourseDetails()
     {

@@ -1,7 +1,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/resolve/CourseResolveC04.h"
 #include "training/video/VideoManager.h"
@@ -11,7 +11,7 @@ using namespace UIFormAssetNames;
 namespace {
 
 /// Teaching clips served by the stand-in backend; the quick start lasts 15 s, the others longer.
-class CourseResolve : public SteppedApp {
+class CourseResolve : public SteppedTraining {
 protected:
     TKorvatoVideo Video(const QStringList& routines) const
     {

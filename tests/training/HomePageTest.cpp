@@ -11,7 +11,7 @@
 #include "shell/MiscUtils.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/catalogue/CourseToShowItemUI.h"
 #include "training/home/HomeBlocks.h"
@@ -45,7 +45,7 @@ QStringList CardsIn(const QQuickItem* content)
 }
 
 /// A signed-in user on the real home page, against the stand-in backend with the given catalogue.
-class HomeFixture : public SteppedApp {
+class HomeFixture : public SteppedTraining {
 protected:
     explicit HomeFixture(const QString& catalogue)
         : backend({"--catalogue", catalogue})

@@ -6,7 +6,7 @@
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/modes/D01_Form.h"
 #include "training/modes/JumpCourseUtility.h"
@@ -33,7 +33,7 @@ void Choose(const QStringList& videoTypes, int index)
     VarVideoIndex::Set(index);
 }
 
-class ModeChoice : public SteppedApp {
+class ModeChoice : public SteppedTraining {
 protected:
     static D01_Form* OpenModes()
     {

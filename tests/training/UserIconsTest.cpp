@@ -1,13 +1,13 @@
 #include "training/details/UserIcons.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "training/details/FadingPanels.h"
 
 namespace {
 
 /// A row of avatars 100 wide in a viewport of 200.
-class LearnerAvatars : public SteppedApp {
+class LearnerAvatars : public SteppedTraining {
 protected:
     LearnerAvatars()
     {
@@ -77,7 +77,7 @@ TEST_F(LearnerAvatars, ThreeOrFewerStandStillAndANewListStartsAgainFromTheFirst)
     EXPECT_EQ(icons->currentInd, 0);
 }
 
-class FadingPanels : public SteppedApp {};
+class FadingPanels : public SteppedTraining {};
 
 TEST_F(FadingPanels, HideTheirContentOnceFadedOutAndShowItAgainOnTheNextClick)
 {

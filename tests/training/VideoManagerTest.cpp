@@ -3,7 +3,7 @@
 #include "platform/framework/forms/PageState.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/video/VideoBinders.h"
 
@@ -17,7 +17,7 @@ QString DemoCatalogue()
     return ExecutablePath("content/catalogue.json");
 }
 
-class Video : public SteppedApp {
+class Video : public SteppedTraining {
 protected:
     VideoManager& video = *GameEntry::Video.get();
     TestBackend backend{{"--catalogue", DemoCatalogue()}};
@@ -219,7 +219,7 @@ struct ResolutionCase {
     QString chosen;
 };
 
-class Resolution : public SteppedApp, public testing::WithParamInterface<ResolutionCase> {};
+class Resolution : public SteppedTraining, public testing::WithParamInterface<ResolutionCase> {};
 
 TEST_P(Resolution, IsTheAskedOrStoredOneWhenItHasAnAddressElseTheBestThatHas)
 {

@@ -134,20 +134,33 @@ void E01_Member::selectPlan(int index)
 void E01_Member::OnSelected(int index)
 {
     const QString uuid = _memberList.data[index].uuid;
-    KorvatoWebAPI::GetMemberButtonInfo(
-        uuid, WhileOpen([this, uuid](const MemberButtonResponse& reply) {
-            // Only the selected plan's button counts, whichever reply comes last.
-            if (m_selected < 0 || m_selected >= _memberList.data.size() || _memberList.data[m_selected].uuid != uuid)
-                return;
-            _memberButtonResponse = reply;
-            GameEntry::UIStack->ShowLoadingPop("Loading...");
-            const QString content = reply.data.buttonContent;
-            renewalsBuyButton.setText(!content.isEmpty() ? content
-                                      : m_isMember       ? GameEntry::GetLocalText("Renew now")
-                                                         : GameEntry::GetLocalText("Open now"));
-            GameEntry::UIStack->HideLoadingPop();
-        }),
-        WhileOpen([](const ResponseData&) { GameEntry::UIStack->ShowToastPop("Network Error!"); }));
+    // Only the selected plan's button counts, whichever reply comes last.
+    const auto isSelected = [this, uuid] {
+        return m_selected >= 0 && m_selected < _memberList.data.size() && _memberList.data[m_selected].uuid == uuid;
+    };
+    m_askingButton = true;
+    emit buyReadyChanged();
+    KorvatoWebAPI::GetMemberButtonInfo(uuid, WhileOpen([this, isSelected](const MemberButtonResponse& reply) {
+                                           if (!isSelected())
+                                               return;
+                                           _memberButtonResponse = reply;
+                                           m_askingButton = false;
+                                           GameEntry::UIStack->ShowLoadingPop("Loading...");
+                                           const QString content = reply.data.buttonContent;
+                                           renewalsBuyButton.setText(!content.isEmpty() ? content
+                                                                     : m_isMember
+                                                                         ? GameEntry::GetLocalText("Renew now")
+                                                                         : GameEntry::GetLocalText("Open now"));
+                                           GameEntry::UIStack->HideLoadingPop();
+                                           emit buyReadyChanged();
+                                       }),
+                                       WhileOpen([this, isSelected](const ResponseData&) {
+                                           GameEntry::UIStack->ShowToastPop("Network Error!");
+                                           if (!isSelected())
+                                               return;
+                                           m_askingButton = false;
+                                           emit buyReadyChanged();
+                                       }));
 }
 
 void E01_Member::LoadPrivilegeImage(const SelectMemberShowListData& plan)
@@ -183,7 +196,8 @@ void E01_Member::GetUserData()
 void E01_Member::OnButtonClickMessage(const ButtonMessage& message)
 {
     UIViewForm::OnButtonClickMessage(message);
-    if (message.ButtonName != "BuyMember")
+    // What the button does comes with the selected plan's answer, which is still on its way.
+    if (message.ButtonName != "BuyMember" || m_askingButton)
         return;
     if (!_memberButtonResponse) {
         GameEntry::UIStack->ShowToastPop("该功能未开通,敬请期待");

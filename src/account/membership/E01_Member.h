@@ -26,6 +26,9 @@ class E01_Member : public UIViewForm {
     Q_PROPERTY(int selectedPlan READ selectedPlan NOTIFY plansChanged)
     Q_PROPERTY(bool isMember READ isMember NOTIFY plansChanged)
     Q_PROPERTY(QString userIcon READ userIcon NOTIFY plansChanged)
+    /// Whether the buy button can be tapped: not while the selected plan's button is still being asked for, as what it
+    /// does comes with the answer.
+    Q_PROPERTY(bool buyReady READ buyReady NOTIFY buyReadyChanged)
 
 public:
     static inline E01_Member* _instance = nullptr;
@@ -46,6 +49,7 @@ public:
     int selectedPlan() const { return m_selected; }
     bool isMember() const { return m_isMember; }
     QString userIcon() const { return m_userIcon; }
+    bool buyReady() const { return !m_askingButton; }
 
     SelectMemberShowList _memberList;
     std::optional<MemberButtonResponse> _memberButtonResponse;
@@ -53,6 +57,7 @@ public:
 
 signals:
     void plansChanged();
+    void buyReadyChanged();
 
 protected:
     void Awake() override;
@@ -70,5 +75,6 @@ private:
 
     int m_selected = -1;
     bool m_isMember = false;
+    bool m_askingButton = false;
     QString m_userIcon;
 };

@@ -73,6 +73,7 @@ Page {
             Layout.fillWidth: true
             Layout.bottomMargin: Theme.spaceM
             objectName: "BuyMember"
+            enabled: form.buyReady
             text: form.renewalsBuyButton.text !== "" ? form.renewalsBuyButton.text : Texts.local("Open now")
         }
     }

@@ -5,7 +5,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/calibration/D01_4_1_Form.h"
 #include "training/forms/D03_ExamForm.h"
@@ -15,7 +15,7 @@ using namespace UIFormAssetNames;
 
 namespace {
 
-class Calibration : public SteppedApp {
+class Calibration : public SteppedTraining {
 protected:
     Calibration() { Devices::Install<Camera, SimulatedCamera>(); }
 

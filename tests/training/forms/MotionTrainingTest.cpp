@@ -9,7 +9,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIFormAssetNames.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/forms/D03_1_Form.h"
 #include "training/forms/D03_ExamForm.h"
@@ -27,7 +27,7 @@ using namespace UIFormAssetNames;
 namespace {
 
 /// Training of the demo's free course against the stand-in backend, with the drawn performer before the camera.
-class MotionTraining : public SteppedApp {
+class MotionTraining : public SteppedTraining {
 protected:
     MotionTraining()
     {

@@ -4,7 +4,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/forms/UIFormAssetNames.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "training/forms/D02_2_Form.h"
 #include "training/forms/D03_Form.h"
 #include "training/forms/TrainingForm.h"
@@ -33,7 +33,7 @@ TEST(TrainingRules, TimesLeftAndDurations)
         EXPECT_EQ(TrainingForm::DurationSeconds(text), seconds) << text.toStdString();
 }
 
-class TrainingWidgets : public SteppedApp {};
+class TrainingWidgets : public SteppedTraining {};
 
 TEST_F(TrainingWidgets, ScoreLevelsAndTheExcellentStreak)
 {

@@ -1,5 +1,5 @@
 #include "platform/engine/SceneObjects.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "training/heart/HearCalculation.h"
 
 using namespace Korvato;
@@ -98,7 +98,7 @@ TEST(Heart, CaloriesByHeartRateOrByTheVideo)
     EXPECT_EQ(bad->heartSum, 0);
 }
 
-class HeartSampling : public SteppedApp {};
+class HeartSampling : public SteppedTraining {};
 
 TEST_F(HeartSampling, ASampleASecondWhileStartedAndNoneOtherwise)
 {

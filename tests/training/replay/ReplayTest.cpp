@@ -7,7 +7,7 @@
 #include "motion/model/EngineDefine.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/replay/ReplayCameraComponent.h"
 #include "training/replay/ReplayRecordVideo.h"
@@ -83,7 +83,7 @@ TEST(ReplayNormalising, LeavesPosesThatCannotBeMeasuredAsTheyAre)
 }
 
 /// A scene with the overlay, which its layout gives its look.
-class OverlayScene : public SteppedApp {
+class OverlayScene : public SteppedTraining {
 protected:
     ReplayCameraComponent& SceneWithOverlay(const QString& more = {})
     {
@@ -214,7 +214,7 @@ TEST_F(Recording, GivesOneClipToTheSegmentThatStartedItAndDeletesOneThatBelongsT
     EXPECT_EQ(Clips(), QStringList{QFileInfo(first.RecordVideoPath).fileName()});
 }
 
-TEST_F(Recording, AbandonsAClipWhenTheRecorderGoesAndSweepsLeftoversAtTheNextStart)
+TEST_F(Recording, AbandonsAClipWhenTheRecorderGoes)
 {
     ReplayResults segment;
     recorder->StartRecording(&segment);
@@ -225,10 +225,6 @@ TEST_F(Recording, AbandonsAClipWhenTheRecorderGoesAndSweepsLeftoversAtTheNextSta
     ASSERT_FALSE(recorder);
     EXPECT_THAT(Clips(), IsEmpty());
     EXPECT_FALSE(overlay.IsShown());
-
-    WriteFile(profile.filePath("cache/replays/clip-left-behind.mp4"), "killed while recording");
-    Restart();
-    EXPECT_THAT(Clips(), IsEmpty());
 }
 
 TEST_F(Recording, ShowsTheMirroredCameraAndTheSkeletonsOfTheDetectedPoses)

@@ -5,7 +5,7 @@
 #include "motion/model/TKorvatoUserVideoPlayLog.h"
 #include "motion/model/TimeStamps.h"
 #include "shell/data/DataNodeVariables.h"
-#include "tests/support/SteppedApp.h"
+#include "tests/support/SteppedTraining.h"
 #include "tests/support/TestBackend.h"
 #include "training/heart/D06_HeartData.h"
 #include "training/scoring/SegmentResults.h"
@@ -48,7 +48,7 @@ private:
 };
 
 /// A signed-in app with a course of `videoTypes` at the first video and a finished run in the data nodes.
-class ResultsApp : public SteppedApp {
+class ResultsApp : public SteppedTraining {
 protected:
     ResultsApp()
     {

@@ -1,11 +1,13 @@
-#include "UserDataHooks.h"
+#include "BackendHooks.h"
 
-#include "UserDataConfigComponent.h"
 #include "backend/http/HttpRequest.h"
+#include "backend/images/WebTextureManager.h"
+#include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/Texts.h"
 #include "shell/GameEntry.h"
 #include "shell/events/SharedEvents.h"
+#include "shell/widgets/lists/WebImage.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ QString LocalText(const QString& key)
 
 } // namespace
 
-void InstallUserDataHooks()
+void InstallBackendHooks()
 {
     Texts::SetLookup(&LocalText);
     HttpRequest::Install({
@@ -31,4 +33,5 @@ void InstallUserDataHooks()
                     GameEntry::Event->Fire(WebRequestFailEvent::Create(status));
             },
     });
+    WebImage::Install(&BrennoltExtension::SetWebImageOf);
 }

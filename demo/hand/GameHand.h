@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class ScriptRunner;
-
 /// Lets the drawn performer play the body-pointer games: it reaches so that the game's pointer lands under the
 /// mouse while the mouse hovers over the window, or on a point that a script fixes. Only while a game scene follows
 /// body points; otherwise there is nothing to aim through.
@@ -35,8 +33,3 @@ private:
     std::optional<QPointF> m_mouse;
     std::optional<QPointF> m_fixed;
 };
-
-/// `hand X Y`, `hand off` and `reach NAME`; see docs/scripts.md.
-void AddGameHandCommands(ScriptRunner& runner, GameHand& hand);
-/// `reach NAME [SECONDS]`: waits until an item of that name shows where the performer can reach, then aims there.
-void AddReachCommand(ScriptRunner& runner, GameHand& hand);

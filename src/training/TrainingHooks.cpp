@@ -1,0 +1,16 @@
+#include "TrainingHooks.h"
+
+#include "account/login/LoginCtrl.h"
+#include "backend/analytics/AnalyticsEvents.h"
+#include "shell/widgets/small/CircularProgressBar.h"
+#include "training/catalogue/ButtonJumpUtility.h"
+
+void InstallTrainingHooks()
+{
+    NetworkAnomaliesForm::OpenLesson = &ButtonJumpUtility::GoToCourseDetial;
+    CircularProgressBar::CalibrationTimedOut = [](float seconds) {
+        CourseBPM::failReason = "规定时间内没有按界面提示做相同姿势，无法进入体感模式进行训练";
+        CourseBPM::ifSuccess = false;
+        CourseBPM::calibrateTime = seconds;
+    };
+}
