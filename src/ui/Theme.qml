@@ -89,6 +89,9 @@ QtObject {
     readonly property int fontTitle: 60
     readonly property int fontHeadline: 84
     readonly property int fontGiant: 168
+    // What a user standing on the mat reads, three metres away: at least twice the body size.
+    readonly property int fontMat: 2 * fontBody
+    readonly property int fontMatFigure: fontGiant
 
     // Spacing scale
     readonly property int spaceXS: 12
