@@ -62,6 +62,7 @@ void FeedBack::AddFrame(FeedBackResults* segment, const PhotoSSIPtr& pose, float
     if (!reference)
         return;
     segment->UserKeyPoints.push_back(pose);
+    segment->UserPlaces.push_back(pose->keypoints);
     KeyPoints video = EngineUtils::CvtVideoPoints2PhotoPoints(reference->keypoints);
     segment->VideoKeyPoints.push_back(std::move(video));
 

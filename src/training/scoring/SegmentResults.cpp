@@ -4,7 +4,10 @@
 #include "motion/model/EngineDefine.h"
 #include "platform/engine/Log.h"
 
+#include <QVector2D>
+
 #include <algorithm>
+#include <cmath>
 
 namespace Korvato {
 
@@ -26,6 +29,30 @@ bool IsNobody(const KeyPoints& points)
 {
     return std::ranges::all_of(points,
                                [](const KeyPoint& point) { return point.Position.isNull() && point.Reliability == 0; });
+}
+
+/// From the middle of the hips to the middle of the shoulders; 0 for a pose without them.
+float TorsoLength(const KeyPoints& points)
+{
+    if (points.size() < KeyPointIndex::Count || IsNobody(points))
+        return 0;
+    const QVector3D hips = (points[KeyPointIndex::LeftHip].Position + points[KeyPointIndex::RightHip].Position) / 2;
+    return QVector2D(hips.toVector2D() - points[KeyPointIndex::MidShoulder].Position.toVector2D()).length();
+}
+
+/// The reference's size over the user's, from the frames that show both; 1 without such a frame.
+float SizeRatio(const std::vector<KeyPoints>& reference, const std::vector<KeyPoints>& user)
+{
+    float referenceSum = 0, userSum = 0;
+    for (std::size_t i = 0; i < std::min(reference.size(), user.size()); ++i) {
+        const float referenceTorso = TorsoLength(reference[i]), userTorso = TorsoLength(user[i]);
+        if (referenceTorso > 0 && userTorso > 0) {
+            referenceSum += referenceTorso;
+            userSum += userTorso;
+        }
+    }
+    const float ratio = userSum > 0 ? referenceSum / userSum : 1;
+    return std::isfinite(ratio) ? ratio : 1;
 }
 
 } // namespace
@@ -86,11 +113,15 @@ std::vector<float> FeedBackResults::GetSSiBonesDistance(const std::vector<const 
 std::pair<std::vector<float>, std::vector<float>> FeedBackResults::Movement() const
 {
     std::vector<const KeyPoints*> user, video;
-    for (const PhotoSSIPtr& pose : UserKeyPoints)
-        user.push_back(&pose->keypoints);
+    for (const KeyPoints& points : UserPlaces)
+        user.push_back(&points);
     for (const KeyPoints& points : VideoKeyPoints)
         video.push_back(&points);
-    return {GetSSiBonesDistance(user), GetSSiBonesDistance(video)};
+    std::vector<float> userMovement = GetSSiBonesDistance(user);
+    const float scale = SizeRatio(VideoKeyPoints, UserPlaces);
+    for (float& bone : userMovement)
+        bone *= scale;
+    return {std::move(userMovement), GetSSiBonesDistance(video)};
 }
 
 AnglesScore FeedBackResults::GetAvgAngleScore() const
@@ -148,6 +179,7 @@ void FeedBackResults::Clear()
     FeedBackFrames.clear();
     FeedbackUnitRedis = nullptr;
     UserKeyPoints.clear();
+    UserPlaces.clear();
     VideoKeyPoints.clear();
     Owner = nullptr;
 }

@@ -59,9 +59,13 @@ public:
     /// The poses themselves: the replay overlay moves their points onto the reference after they are added.
     std::vector<PhotoSSIPtr> UserKeyPoints;
     std::vector<KeyPoints> VideoKeyPoints;
+    /// The points of the same poses where the user stood, as they were added: the user's movement is measured on
+    /// these, so that a coach who travels earns a user who stands still nothing.
+    std::vector<KeyPoints> UserPlaces;
 
 private:
-    /// The user's and the reference's movement per bone.
+    /// The user's and the reference's movement per bone. The user's is scaled by the reference's size over the user's
+    /// in the segment, so that the two compare however far the user stands from the camera.
     std::pair<std::vector<float>, std::vector<float>> Movement() const;
 };
 

@@ -3,6 +3,7 @@
 #include "motion/model/EngineUtils.h"
 #include "motion/scoring/MatchEngine.h"
 #include "tests/support/Testing.h"
+#include "training/replay/ReplayCameraComponent.h"
 #include "training/scoring/Scorers.h"
 
 #include <QFile>
@@ -166,6 +167,47 @@ TEST(Scoring, SegmentScoresWeighMovementAgainstTheReference)
     const auto [fastAngle, fastOffset] = segment([](float t) { return PoseAt(t, Moving(2 * t)); });
     EXPECT_EQ(fastOffset, 1);
     EXPECT_LT(fastAngle, 100);
+}
+
+TEST(Scoring, TheUsersMovementIsMeasuredWhereTheUserStoodNotWhereTheOverlayMovedThePoints)
+{
+    // The coach holds one pose and side-steps, back and forth.
+    const auto travelling = [](float t) {
+        KeyPoints points = Moving(1);
+        for (KeyPoint& point : points)
+            point.Position += QVector3D(0.2f * std::sin(t * 3), 0, 0);
+        return points;
+    };
+    const auto offset = [&](const std::function<KeyPoints(float)>& user) {
+        Reference reference;
+        reference.Unit(1, 2, travelling);
+        FeedBack scorer;
+        scorer.Init(reference.data);
+        float score = -1;
+        const QObject listener;
+        scorer.OnFinishFeedBack.Add(&listener, [&](FeedBackResults& r) { score = r.GetOffsetScore(); });
+        for (int step = 10; step <= 21; ++step) {
+            const float t = float(step) / 10;
+            const PhotoSSIPtr pose = PoseAt(t, user(t));
+            scorer.WritePhotoSSI(pose);
+            // As the replay overlay does, after the frame is scored: the pose's own points onto the coach.
+            const KeyPoints coach = EngineUtils::CvtVideoPoints2PhotoPoints(Frame(travelling(t)).keypoints);
+            ReplayCameraComponent::NormalizeOntoReference(&coach, &pose->keypoints);
+        }
+        return score;
+    };
+
+    EXPECT_EQ(offset([](float) { return Moving(1); }), 0) << "standing still earns none of the coach's travel";
+    EXPECT_NEAR(offset(travelling), 1, 1e-3) << "travelling along earns all of it";
+    // A user farther from the camera, at half the coach's size, who travels half as far in the picture.
+    EXPECT_NEAR(offset([&](float t) {
+                    KeyPoints points = travelling(t);
+                    for (KeyPoint& point : points)
+                        point.Position = QVector3D(0.25f, 0.25f, 0) + point.Position * 0.5f;
+                    return points;
+                }),
+                1, 1e-3)
+        << "the user's movement is scaled to the coach's size";
 }
 
 TEST(Scoring, ASegmentOfOneFrameHasNoMovement)
