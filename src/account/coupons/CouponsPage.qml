@@ -23,5 +23,13 @@ Page {
         Accessible.name: Texts.local("Coupons")
 
         KorvatoPagedListAdapter { rowTemplate: Component { CouponCard {} } }
+
+        footer: StatusView {
+            width: ListView.view.width
+            field: form.CouponsState
+            retryField: form.RetryCoupons
+            emptyIcon: "ticket-perforated"
+            emptyText: Texts.local("No coupons yet. A redeem code gives you one.")
+        }
     }
 }

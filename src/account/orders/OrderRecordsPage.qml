@@ -19,5 +19,13 @@ Page {
         Accessible.name: Texts.local("Order records")
 
         UserOrderRecordsList { rowTemplate: Component { OrderRecordRow {} } }
+
+        footer: StatusView {
+            width: ListView.view.width
+            field: form.OrdersState
+            retryField: form.RetryOrders
+            emptyIcon: "receipt"
+            emptyText: Texts.local("No orders yet")
+        }
     }
 }
