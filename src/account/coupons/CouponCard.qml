@@ -83,7 +83,12 @@ Rectangle {
         }
 
         Caption { Layout.fillWidth: true; field: coupon.subtitle; color: Theme.textSecondary; wrapMode: Text.Wrap }
-        Caption { Layout.fillWidth: true; field: coupon.downText; color: Theme.textMuted; visible: coupon.dated }
+        Caption {
+            Layout.fillWidth: true
+            field: coupon.downText
+            color: Theme.textMuted
+            visible: coupon.dated && card.spent
+        }
 
         PrimaryButton {
             Layout.fillWidth: true
