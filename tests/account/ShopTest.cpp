@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -193,6 +194,29 @@ TEST_F(Shop, TheMembershipPageListsThePlansAndSelectsTheFirst)
     EXPECT_TRUE(StepUntil([&] { return backend.Requests("getMemberButtonInfo").size() == asked + 1; }));
 }
 
+TEST_F(Shop, TheChosenPlanStaysChosenWhenThePageReloadsAfterAPurchase)
+{
+    E01_Member* const page = OpenMembership();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(StepUntil([&] { return page->plans().size() == 3 && page->buyReady(); }));
+    page->selectPlan(2);
+    ASSERT_TRUE(StepUntil([&] { return page->buyReady(); }));
+
+    // What the payment pop-up does after a result: the plans come again, and so does the chosen plan's button.
+    const auto listed = backend.Requests("selectMemberShowList").size();
+    const auto asked = backend.Requests("getMemberButtonInfo").size();
+    page->Refresh();
+    ASSERT_TRUE(StepUntil([&] {
+        return backend.Requests("selectMemberShowList").size() == listed + 1
+            && backend.Requests("getMemberButtonInfo").size() == asked + 1 && page->buyReady();
+    }));
+    EXPECT_EQ(page->selectedPlan(), 2);
+    const QJsonArray fields = backend.Requests("getMemberButtonInfo").last().toObject()["fields"].toArray();
+    EXPECT_TRUE(fields.contains(QJsonObject{{"name", "memberUuid"}, {"value", "year"}}))
+        << QJsonDocument(fields).toJson().toStdString();
+    EXPECT_TRUE(page->renewalsBuyButton.text().contains("218"));
+}
+
 TEST_F(Shop, TheBuyButtonWaitsForTheSelectedPlansAnswerAndAFailureDoesNotHoldItBack)
 {
     backend.Delay("getMemberButtonInfo", 400);
@@ -211,7 +235,7 @@ TEST_F(Shop, TheBuyButtonWaitsForTheSelectedPlansAnswerAndAFailureDoesNotHoldItB
     page->selectPlan(1);
     EXPECT_FALSE(page->buyReady());
     EXPECT_TRUE(StepUntil([&] { return page->buyReady(); }));
-    EXPECT_EQ(PopupText("Toast"), "Network Error!");
+    EXPECT_EQ(PopupText("Toast"), GameEntry::GetLocalText("Network Error!"));
 }
 
 TEST_F(Shop, PricesShowAtMostTwoDecimals)

@@ -156,8 +156,12 @@ TEST_F(Home, ShowsTheBannersTheAreasAndTheUsersRows)
         HomePageCourseModulesData* const block = blocks[i];
         const QStringList courses = CoursesOfArea(areas[qsizetype(i)]["uuid"].toString());
         someAreHidden |= courses.size() > HomePageCourseModulesData::Shown;
-        EXPECT_EQ(block->titleCN.text(), areas[qsizetype(i)]["areaName"].toString());
-        EXPECT_EQ(block->titleEN.text(), areas[qsizetype(i)]["areaEnglishName"].toString());
+        // The demo's content gives its texts in both languages; the backend answers in English here.
+        const auto english = [](const QJsonValue& text) {
+            return text.isObject() ? text["en"].toString() : text.toString();
+        };
+        EXPECT_EQ(block->titleCN.text(), english(areas[qsizetype(i)]["areaName"]));
+        EXPECT_EQ(block->titleEN.text(), english(areas[qsizetype(i)]["areaEnglishName"]));
         ASSERT_TRUE(StepUntil([&] { return block->cards.status() != LoadState::Loading; }));
         EXPECT_EQ(CardsIn(block->content), courses.mid(0, HomePageCourseModulesData::Shown)) << i;
         EXPECT_EQ(block->UIButton.active(), courses.size() > HomePageCourseModulesData::Shown) << i;

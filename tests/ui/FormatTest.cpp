@@ -39,6 +39,34 @@ TEST_P(Formats, ClocksCountWholeSecondsAndShowHoursOnlyFromAnHourOn)
         EXPECT_EQ(Format::Clock(seconds), text) << seconds;
 }
 
+TEST_P(Formats, FixedClocksKeepTheirDigits)
+{
+    struct Case {
+        double seconds;
+        const char* minutes;
+        const char* hours;
+        const char* clip;
+    };
+    // A game's 90 s, a video's hour left, a play of three hours, a clip past the hour whose hours are not shown.
+    const Case cases[] = {
+        {0, "00:00", "00:00:00", "00'00''"},
+        {90, "01:30", "00:01:30", "01'30''"},
+        {330.9, "05:30", "00:05:30", "05'30''"},
+        {605.9, "10:05", "00:10:05", "10'05''"},
+        {3600, "60:00", "01:00:00", "00'00''"},
+        {3930, "65:30", "01:05:30", "05'30''"},
+        {3 * 3600 + 62, "181:02", "03:01:02", "01'02''"},
+        {-4, "00:00", "00:00:00", "00'00''"},
+        {std::numeric_limits<double>::quiet_NaN(), "00:00", "00:00:00", "00'00''"},
+        {std::numeric_limits<double>::infinity(), "00:00", "00:00:00", "00'00''"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Format::MinutesClock(c.seconds), c.minutes) << c.seconds;
+        EXPECT_EQ(Format::HoursClock(c.seconds), c.hours) << c.seconds;
+        EXPECT_EQ(Format::ClipLength(c.seconds), c.clip) << c.seconds;
+    }
+}
+
 TEST_P(Formats, DurationsAreInWordsOfTheLanguage)
 {
     struct Case {
@@ -61,6 +89,9 @@ TEST_P(Formats, DatesAndTimesOfDay)
     EXPECT_EQ(Format::Date(time.date()), English() ? "9 Dec 2026" : "2026年12月9日");
     EXPECT_EQ(Format::DateTime(time), English() ? "9 Dec 2026 14:05" : "2026年12月9日 14:05");
     EXPECT_EQ(Format::TimeOfDay(QTime(7, 3)), "07:03");
+    EXPECT_EQ(Format::NumericDate(time.date()), "2026-12-09");
+    EXPECT_EQ(Format::NumericDate(QDate(1, 1, 1)), "0001-01-01");
+    EXPECT_EQ(Format::NumericDate(QDate()), "");
     EXPECT_EQ(Format::Date(QDate()), "") << "an unknown day is left blank, never a made-up one";
     EXPECT_EQ(Format::DateTime(QDateTime()), "");
 }
@@ -72,6 +103,10 @@ TEST_P(Formats, PricesCountsAndFiguresDropTheZerosAfterThePoint)
     };
     for (const auto& [amount, text] : prices)
         EXPECT_EQ(Format::Price(amount), text) << amount;
+    // A record that names its currency keeps it, a space apart; without one, the app's own unit.
+    EXPECT_EQ(Format::Price(290, "X"), "X 290");
+    EXPECT_EQ(Format::Price(29.5, "X"), "X 29.5");
+    EXPECT_EQ(Format::Price(68, ""), "¥68");
     EXPECT_EQ(Format::Count(12345), "12,345");
     EXPECT_EQ(Format::Count(-7), "-7");
     EXPECT_EQ(Format::Decimal(3.46), "3.5");

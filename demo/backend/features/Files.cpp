@@ -44,12 +44,16 @@ Response GetMedia(Call& call)
     return Response::File(call.content.MediaPath(call.argument), call.request.headers.value("range"));
 }
 
-/// ICON-RRGGBB.png
+/// ICON-RRGGBB.png, an icon on a tile of that colour, or NAME.png, the drawing content/art-NAME.svg.
 Response GetArt(Call& call)
 {
     static const QRegularExpression form(R"(^([a-z0-9-]+)-([0-9A-F]{6})\.png$)");
+    static const QRegularExpression drawing(R"(^([a-z0-9-]+)\.png$)");
     const QRegularExpressionMatch name = form.match(call.argument);
-    const QByteArray png = Pictures::Tile(name.captured(1), QColor('#' + name.captured(2)));
+    const QRegularExpressionMatch drawn = drawing.match(call.argument);
+    const QByteArray png = name.hasMatch()  ? Pictures::Tile(name.captured(1), QColor('#' + name.captured(2)))
+                         : drawn.hasMatch() ? Pictures::Drawing(":/backend/content/art-" + drawn.captured(1) + ".svg")
+                                            : QByteArray();
     if (png.isEmpty())
         throw Refusal{"No such picture", 404};
     return {200, "image/png", png};

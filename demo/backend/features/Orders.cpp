@@ -14,7 +14,8 @@ Response ListPlans(Call& call)
 
 Response PlanButton(Call& call)
 {
-    const QString price = " · ¥" + QString::number(call.Item("plans", "memberUuid").value("price").toDouble(), 'f', 2);
+    // The price as the app writes prices: no zeros after the point.
+    const QString price = " · ¥" + QString::number(call.Item("plans", "memberUuid").value("price").toDouble(), 'g', 10);
     const QJsonObject caption =
         IsMember(call) ? Say("Renew" + price, "立即续费" + price) : Say("Join now" + price, "立即开通" + price);
     const QJsonObject noPopup{{"popupContent", ""}, {"popupTitle", ""}, {"popupType", "1"}, {"popupButtonContent", ""}};

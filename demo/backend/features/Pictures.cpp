@@ -60,6 +60,24 @@ QByteArray Pictures::ShareCard(const Card& card)
     });
 }
 
+QByteArray Pictures::Drawing(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        return {};
+    QSvgRenderer renderer(file.readAll());
+    if (!renderer.isValid())
+        return {};
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    QBuffer png;
+    image.save(&png, "PNG");
+    return png.data();
+}
+
 QByteArray Pictures::Tile(const QString& icon, const QColor& colour)
 {
     QFile file(":/backend/icons/" + icon + ".svg");

@@ -16,5 +16,7 @@ struct Card {
 QByteArray ShareCard(const Card& card);
 /// A white icon on a square of the colour; empty when there is no such icon.
 QByteArray Tile(const QString& icon, const QColor& colour);
+/// A drawing of the content, as a picture of its own size; nothing where there is none.
+QByteArray Drawing(const QString& path);
 
 } // namespace Pictures

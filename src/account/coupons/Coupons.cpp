@@ -2,9 +2,11 @@
 
 #include "backend/KorvatoWebAPI.h"
 #include "platform/engine/SceneObjects.h"
+#include "platform/framework/forms/UIComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
+#include "ui/text/Format.h"
 
 #include <QDateTime>
 
@@ -39,8 +41,13 @@ void Coupon::Awake()
     giveFriend.OnClick(this, [] {});
     forSelfUse.OnClick(this, [this] {
         // The coupon fields as the backend defines them: the type, then the record's own id.
-        KorvatoWebAPI::MemberCouponUse(_gList.couponType, _gList.uuid, WhileAlive([](const ResponseData& reply) {
+        KorvatoWebAPI::MemberCouponUse(_gList.couponType, _gList.uuid, WhileAlive([this](const ResponseData& reply) {
                                            GameEntry::UIStack->ShowToastPop(reply.msg);
+                                           // The coupon is spent: it says so at once, not only on the next visit.
+                                           _gList.useState = "1";
+                                           _gList.useTime =
+                                               QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+                                           SetRecord(_gList);
                                        }));
     });
 }
@@ -51,7 +58,7 @@ void Coupon::SetRecord(const GetCouponRecordInfoListByUserUuidDataItem& record)
     QDateTime time = QDateTime::fromString(record.useTime, "yyyy-MM-dd HH:mm:ss");
     if (!time.isValid())
         time = QDateTime::fromString(record.useTime, Qt::ISODate);
-    const QString date = time.isValid() ? time.toString("yyyy-MM-dd") : QString();
+    const QString date = Format::NumericDate(time.date());
     bool isNumber = false;
     int type = record.useState.toInt(&isNumber);
     if (!isNumber)
@@ -69,6 +76,8 @@ void Coupon::InitData(const QString& name, const QString& explanation, const QSt
         MyColor(CouponColor::unused);
         used.setActive(false);
     }
+    m_dated = !date.isEmpty();
+    emit colorsChanged();
     total.setText(name);
     subtitle.setText(explanation);
     downText.setText(GameEntry::GetLocalText("Use date") + GameEntry::GetLocalText(":") + date);
@@ -105,6 +114,10 @@ void E03_CouponPage::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     RedemptionCode.OnClick(this, [this] { PushAndOpen(UIView_E03_1_Coupon); });
+    RetryCoupons.OnClick(this, [this] {
+        if (m_owed)
+            GetData(std::exchange(m_owed, {}));
+    });
     pagedListAdapter = GetComponent<KorvatoPagedListAdapter>(item());
     if (pagedListAdapter)
         pagedListAdapter->StartFeach = [this](KorvatoPagedListAdapter::Completion done) { GetData(std::move(done)); };
@@ -115,6 +128,9 @@ void E03_CouponPage::InternalSetVisible(bool visible)
     UIViewForm::InternalSetVisible(visible);
     maxPage = std::numeric_limits<int>::max();
     if (!isFrestOpen && pagedListAdapter) {
+        ++m_visit;
+        m_owed = {};
+        CouponsState.setStatus(LoadState::None);
         pagedListAdapter->ResetList();
         pagedListAdapter->StartFeach = [this](KorvatoPagedListAdapter::Completion done) { GetData(std::move(done)); };
     }
@@ -127,8 +143,13 @@ void E03_CouponPage::GetData(KorvatoPagedListAdapter::Completion done)
     const int page = rows / PageSize + 1;
     if (page >= maxPage)
         return;
+    const int visit = m_visit;
+    CouponsState.setStatus(LoadState::Loading);
     KorvatoWebAPI::GetCouponRecordInfoListByUserUuid(
-        page, PageSize, WhileAlive([this, done](const GetCouponRecordInfoListByUserUuid& reply) {
+        page, PageSize, WhileAlive([this, done, rows, visit](const GetCouponRecordInfoListByUserUuid& reply) {
+            if (visit != m_visit)
+                return;
+            CouponsState.setStatus(rows == 0 && reply.data.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
             if (reply.data.size() <= 5) {
                 maxPage = reply.pageNum;
                 // An empty page ends the paging for this visit.
@@ -139,6 +160,13 @@ void E03_CouponPage::GetData(KorvatoPagedListAdapter::Completion done)
             for (const GetCouponRecordInfoListByUserUuidDataItem& record : reply.data)
                 records << QVariant::fromValue(record);
             done(&records, reply.pageNum >= reply.totalPage);
+        }),
+        WhileAlive([this, done, visit](const ResponseData&) {
+            if (visit != m_visit)
+                return;
+            // The list keeps waiting for this page, which the retry asks for again.
+            m_owed = done;
+            CouponsState.setStatus(LoadState::Fail);
         }));
 }
 
@@ -146,24 +174,53 @@ void E03_1_InputCoupon::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     nextPage.OnClick(this, [this] { Send(); });
+    inputCoupon.OnValueChanged(this, [this](const QString&) { UpdateButton(); });
 }
 
 void E03_1_InputCoupon::OnReveal()
 {
     UIViewForm::OnReveal();
     inputCoupon.setText({});
+    UpdateButton();
+}
+
+void E03_1_InputCoupon::UpdateButton()
+{
+    nextPage.setInteractable(!m_sending && !inputCoupon.text().trimmed().isEmpty());
 }
 
 void E03_1_InputCoupon::Send()
 {
-    const auto fail = WhileOpen([](const ResponseData& reply) { GameEntry::UIStack->ShowToastPop(reply.msg); });
-    KorvatoWebAPI::ReceiveCoupon(inputCoupon.text(), WhileOpen([this](const ResponseData& reply) {
+    if (m_sending || inputCoupon.text().trimmed().isEmpty())
+        return;
+    m_sending = true;
+    UpdateButton();
+    const auto answered = [this] {
+        m_sending = false;
+        UpdateButton();
+    };
+    const auto fail = WhileOpen([answered](const ResponseData& reply) {
+        answered();
+        GameEntry::UIStack->ShowToastPop(reply.msg);
+    });
+    KorvatoWebAPI::ReceiveCoupon(inputCoupon.text(), WhileOpen([this, answered](const ResponseData& reply) {
+                                     answered();
                                      if (reply.code == 0)
                                          PushAndOpen(UIView_E03_1_1Coupon, reply);
                                      else
                                          GameEntry::UIStack->ShowToastPop(reply.msg);
                                  }),
                                  fail);
+}
+
+void E03_1_1Coupon::OnInit(const OpenRequest& request)
+{
+    UIViewForm::OnInit(request);
+    RedeemDone.OnClick(this, [this] {
+        Back();
+        if (auto* const redeem = dynamic_cast<UIViewForm*>(GameEntry::UI->GetUIForm(UIView_E03_1_Coupon)))
+            redeem->Back();
+    });
 }
 
 void E03_1_1Coupon::OnOpen(const OpenRequest& request)

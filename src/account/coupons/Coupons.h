@@ -24,6 +24,8 @@ class Coupon : public Behaviour {
     UI_FIELD(ButtonState, forSelfUse)
     Q_PROPERTY(QColor textColor READ textColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor buttonTextColor READ buttonTextColor NOTIFY colorsChanged)
+    /// Whether the card has a date of use to show.
+    Q_PROPERTY(bool dated READ dated NOTIFY colorsChanged)
 
 public:
     enum class CouponColor { used = 0, unused = 1 };
@@ -41,6 +43,7 @@ public:
 
     QColor textColor() const { return m_colors.textColor; }
     QColor buttonTextColor() const { return m_colors.buttonTextColor; }
+    bool dated() const { return m_dated; }
 
 signals:
     void colorsChanged();
@@ -51,6 +54,7 @@ protected:
 private:
     GetCouponRecordInfoListByUserUuidDataItem _gList;
     CouponColors m_colors = CouponColors::Unused;
+    bool m_dated = false;
 };
 
 /// The list row that hands its record to the card on the same object.
@@ -67,6 +71,8 @@ class E03_CouponPage : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
     UI_FIELD(ButtonState, RedemptionCode)
+    UI_FIELD(LoadState, CouponsState)
+    UI_FIELD(ButtonState, RetryCoupons)
 
 public:
     static constexpr int PageSize = 6;
@@ -81,6 +87,10 @@ protected:
 
 private:
     KorvatoPagedListAdapter* pagedListAdapter = nullptr;
+    /// The answer that a failed page still owes the list, given when the retry brings the page.
+    KorvatoPagedListAdapter::Completion m_owed;
+    /// Counts the visits, so that the reply of a page asked for in an earlier one changes nothing.
+    int m_visit = 0;
 };
 
 /// Claims a coupon by its code.
@@ -96,6 +106,9 @@ protected:
 
 private:
     void Send();
+    /// The button waits for a code, and for the answer to the last one sent.
+    void UpdateButton();
+    bool m_sending = false;
 };
 
 /// What a redeemed code gave: the backend's message in up to three parts.
@@ -104,7 +117,10 @@ class E03_1_1Coupon : public UIViewForm {
     QML_ELEMENT
     UI_FIELD(TextState, total1)
     UI_FIELD(TextState, total2)
+    /// Back to the page from which the code was redeemed.
+    UI_FIELD(ButtonState, RedeemDone)
 
 protected:
+    void OnInit(const OpenRequest& request) override;
     void OnOpen(const OpenRequest& request) override;
 };

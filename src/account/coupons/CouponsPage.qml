@@ -13,6 +13,8 @@ Page {
     E03_CouponPage { id: form }
 
     ListView {
+        id: list
+
         objectName: "CouponList"
         anchors.fill: parent
         anchors.leftMargin: Theme.pageMargin
@@ -23,5 +25,17 @@ Page {
         Accessible.name: Texts.local("Coupons")
 
         KorvatoPagedListAdapter { rowTemplate: Component { CouponCard {} } }
+    }
+
+    // Over the list while it has no rows, and under its last one when a further page fails.
+    StatusView {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: list.count === 0 ? 0 : parent.height - height
+        z: 1
+        field: form.CouponsState
+        retryField: form.RetryCoupons
+        emptyIcon: "ticket-perforated"
+        emptyText: Texts.local("No coupons yet. A redeem code gives you one.")
     }
 }

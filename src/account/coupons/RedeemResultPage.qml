@@ -15,7 +15,25 @@ Page {
         spacing: Theme.spaceL
 
         Icon { Layout.alignment: Qt.AlignHCenter; name: "check-circle"; color: Theme.accentText; size: 160 }
-        Headline { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; field: form.total1 }
-        Body { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; field: form.total2 }
+        Headline {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            field: form.total1
+            wrapMode: Text.Wrap
+        }
+        Body {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            field: form.total2
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+
+        PrimaryButton {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spaceL
+            field: form.RedeemDone
+            text: Texts.local("Done")
+        }
     }
 }

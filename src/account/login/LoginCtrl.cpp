@@ -263,7 +263,7 @@ void NetworkAnomaliesForm::NetworkAnomaliesEvent()
 {
     using namespace UIFormAssetNames;
     if (!MiscUtils::PingIsHaveNet())
-        return GameEntry::UIStack->ShowToastPop("网络错误!");
+        return GameEntry::UIStack->ShowToastPopWidthLocalText("网络错误!");
     QString page;
     switch (MiscUtils::type) {
     case NetworType::NONE: break;

@@ -16,8 +16,11 @@
 #include "shell/events/SharedEvents.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
+#include "ui/text/Format.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 using namespace UIFormAssetNames;
 
@@ -35,11 +38,7 @@ void E01_Member::Awake()
 
 QString E01_Member::PriceText(float price)
 {
-    // "0.##": at most two decimals, no trailing zeros.
-    QString number = QString::number(double(price), 'f', 2);
-    while (number.contains('.') && (number.endsWith('0') || number.endsWith('.')))
-        number.chop(1);
-    return GameEntry::GetLocalText("PriceUnit") + number;
+    return Format::Price(price);
 }
 
 void E01_Member::OnInit(const OpenRequest& request)
@@ -100,13 +99,20 @@ void E01_Member::Refresh()
 
 void E01_Member::OnPlans(const SelectMemberShowList& reply)
 {
+    // The page reloads its plans on every reveal, also after a purchase: the plan that the user chose stays chosen
+    // while it is still on offer.
+    const QString chosen =
+        m_selected >= 0 && m_selected < _memberList.data.size() ? _memberList.data[m_selected].uuid : QString();
     _memberList = reply;
     m_selected = -1;
     PrivilegeImage.setActive(false);
     PrivilegeImage.setImage({});
     emit plansChanged();
-    if (!reply.data.isEmpty())
-        selectPlan(0);
+    if (reply.data.isEmpty())
+        return;
+    const auto kept = std::find_if(reply.data.begin(), reply.data.end(),
+                                   [&](const SelectMemberShowListData& plan) { return plan.uuid == chosen; });
+    selectPlan(chosen.isEmpty() || kept == reply.data.end() ? 0 : int(kept - reply.data.begin()));
 }
 
 QVariantList E01_Member::plans() const
@@ -155,7 +161,7 @@ void E01_Member::OnSelected(int index)
                                            emit buyReadyChanged();
                                        }),
                                        WhileOpen([this, isSelected](const ResponseData&) {
-                                           GameEntry::UIStack->ShowToastPop("Network Error!");
+                                           GameEntry::UIStack->ShowToastPopWidthLocalText("Network Error!");
                                            if (!isSelected())
                                                return;
                                            m_askingButton = false;
@@ -178,7 +184,7 @@ void E01_Member::GetUserData()
     QDateTime expiry = QDateTime::fromString(membership.expireTime, Qt::ISODate);
     if (!expiry.isValid())
         expiry = QDateTime::fromString(membership.expireTime, "yyyy-MM-dd HH:mm:ss");
-    const QString date = expiry.isValid() ? expiry.toString("yyyy-MM-dd") : QString("0001-01-01");
+    const QString date = Format::NumericDate(expiry.isValid() ? expiry.date() : QDate(1, 1, 1));
     membershipExpires.setText(date + GameEntry::GetLocalText("Maturity"));
     name.setText(GameEntry::UserData->GetNickName());
     m_userIcon = GameEntry::UserData->GetUserIcon();
@@ -200,7 +206,7 @@ void E01_Member::OnButtonClickMessage(const ButtonMessage& message)
     if (message.ButtonName != "BuyMember" || m_askingButton)
         return;
     if (!_memberButtonResponse) {
-        GameEntry::UIStack->ShowToastPop("该功能未开通,敬请期待");
+        GameEntry::UIStack->ShowToastPopWidthLocalText("该功能未开通,敬请期待");
         return;
     }
     const QString type = _memberButtonResponse->data.buttonType;

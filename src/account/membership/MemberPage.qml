@@ -27,28 +27,57 @@ Page {
             Caption { field: form.membershipExpires }
         }
 
+        Picture {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.round(width * 2 / 3)
+            Layout.maximumHeight: 560
+            visible: form.PrivilegeImage.active
+            radius: Theme.radiusL
+            color: Theme.surface
+            crop: true
+            field: form.PrivilegeImage
+        }
+
+        Heading { text: Texts.local("Choose a plan") }
+
         Repeater {
             model: form.plans
 
-            delegate: ListRow {
+            delegate: ChoiceCard {
+                id: plan
+
                 required property var modelData
                 required property int index
 
                 objectName: "MemberPlan" + index
-                text: modelData.total + "  " + modelData.price
-                subtitle: modelData.imageText + " · " + modelData.downText
-                value: index === form.selectedPlan ? "✓" : ""
-                showChevron: false
+                chosen: index === form.selectedPlan
+                text: modelData.total + ", " + modelData.price
                 onClicked: form.selectPlan(index)
-            }
-        }
 
-        Picture {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 160
-            visible: form.PrivilegeImage.active
-            crop: false
-            field: form.PrivilegeImage
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceS
+
+                    Title { text: plan.modelData.total; Accessible.ignored: true }
+                    Tag { text: plan.modelData.imageText; visible: text !== "" }
+                    Item { Layout.fillWidth: true }
+                }
+
+                Headline {
+                    Layout.fillWidth: true
+                    text: plan.modelData.price
+                    color: plan.chosen ? Theme.accentText : Theme.text
+                    Accessible.ignored: true
+                }
+
+                Caption {
+                    Layout.fillWidth: true
+                    text: plan.modelData.downText
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                    Accessible.ignored: true
+                }
+            }
         }
 
         Card {

@@ -16,6 +16,7 @@
 #include "shell/events/SharedEvents.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIViewForm.h"
+#include "ui/text/Format.h"
 
 void PaymentPop::SetBuyInfo(ProductTypes productTypes, const QString& productName, const QString& productUuid,
                             bool isOneself, bool hideShow, bool autoPay)
@@ -94,7 +95,7 @@ void PaymentPop::ShowOrderInfo(const OrderByBuyMemberResponse& reply)
     Preferences::Instance().SetString("orderID" + GameEntry::UserData->GetUserInfo().userInfo.userID,
                                       reply.data.orderUuid);
     _orderByBuyMemberResponse = reply;
-    PriceText.setText(priceUnit + QString::number(reply.data.payAmount));
+    PriceText.setText(Format::Price(reply.data.payAmount));
     PayBPM::orderId = reply.data.orderUuid;
     PayBPM::actualAmount = reply.data.payAmount;
     PayButton.setInteractable(CanPay());

@@ -12,6 +12,8 @@ Page {
     UserOrderRecordsForm { id: form }
 
     ListView {
+        id: list
+
         objectName: "OrderRecords"
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
@@ -19,5 +21,17 @@ Page {
         Accessible.name: Texts.local("Order records")
 
         UserOrderRecordsList { rowTemplate: Component { OrderRecordRow {} } }
+    }
+
+    // Over the list while it has no rows, and under its last one when a further page fails.
+    StatusView {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: list.count === 0 ? 0 : parent.height - height
+        z: 1
+        field: form.OrdersState
+        retryField: form.RetryOrders
+        emptyIcon: "receipt"
+        emptyText: Texts.local("No orders yet")
     }
 }

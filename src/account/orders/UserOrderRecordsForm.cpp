@@ -5,16 +5,31 @@
 #include "backend/records/ShopRecords.h"
 #include "platform/engine/SceneObjects.h"
 
+void UserOrderRecordsForm::OnInit(const OpenRequest& request)
+{
+    UIViewForm::OnInit(request);
+    RetryOrders.OnClick(this, [this] { Load(); });
+}
+
 void UserOrderRecordsForm::OnOpen(const OpenRequest& request)
 {
     UIViewForm::OnOpen(request);
+    Load();
+}
+
+void UserOrderRecordsForm::Load()
+{
+    OrdersState.setStatus(LoadState::Loading);
     // A failure leaves the list as it was.
-    KorvatoWebAPI::GetUserOrderRecords(WhileOpen([this](const PayOrderProductInfoResponse& reply) {
-        QVariantList records;
-        for (const PayOrderProductInfo& record : reply.data)
-            records << QVariant::fromValue(record);
-        StartCoroutine(Show(std::move(records)));
-    }));
+    KorvatoWebAPI::GetUserOrderRecords(
+        WhileOpen([this](const PayOrderProductInfoResponse& reply) {
+            QVariantList records;
+            for (const PayOrderProductInfo& record : reply.data)
+                records << QVariant::fromValue(record);
+            OrdersState.setStatus(records.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
+            StartCoroutine(Show(std::move(records)));
+        }),
+        WhileOpen([this](const ResponseData&) { OrdersState.setStatus(LoadState::Fail); }));
 }
 
 Routine UserOrderRecordsForm::Show(QVariantList records)

@@ -4,6 +4,7 @@
 #include "shell/GameEntry.h"
 #include "shell/Tools.h"
 #include "shell/widgets/lists/WebImage.h"
+#include "ui/text/Format.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void UserOrderRecordsItem::SetData(const std::optional<PayOrderProductInfo>& rec
     TransactionStatus.setText(TransactionStatusText(record->transactionStatus));
     WebImage::SetWebImage(m_productImage, record->orderProductTitleImg);
     ProductName.setText(record->orderProductName);
-    Amount.setText(record->monetaryUnit + " " + QString::number(record->actualPayAmount));
+    Amount.setText(Format::Price(record->actualPayAmount, record->monetaryUnit));
     OrderUuid.setText(record->orderUuid);
     PayTime.setText(record->payTime);
     PayeeName.setText(record->payeeName);

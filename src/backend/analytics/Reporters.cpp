@@ -62,7 +62,7 @@ void BuriedOrderEvent::SendHttpEvent() const
         PayBPM::PayResult();
         Preferences::Instance().DeleteKey(key);
     };
-    const auto toast = [](const ResponseData&) { GameEntry::UIStack->ShowToastPop("Network Error!"); };
+    const auto toast = [](const ResponseData&) { GameEntry::UIStack->ShowToastPopWidthLocalText("Network Error!"); };
     KorvatoWebAPI::GetUserOrderStatus(order, GameEntry::UserData->WhileAlive(report),
                                       GameEntry::UserData->WhileAlive(toast));
 }

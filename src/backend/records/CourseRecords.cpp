@@ -1,6 +1,7 @@
 #include "CourseRecords.h"
 
 #include "WireTime.h"
+#include "ui/text/Format.h"
 
 namespace {
 
@@ -9,8 +10,7 @@ QString FormatDuration(const QString& duration)
     const std::optional<double> span = WireTime::ParseSpan(duration);
     if (!span)
         return duration;
-    const auto seconds = qint64(std::abs(*span));
-    return QString::asprintf("%02lld'%02lld''", seconds / 60 % 60, seconds % 60);
+    return Format::ClipLength(std::abs(*span));
 }
 
 } // namespace

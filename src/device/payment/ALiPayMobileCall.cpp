@@ -92,7 +92,7 @@ void ALiPayMobileCall::AliPayResult(const QString& result)
         PayResult(result);
     const QString text = data.resultStatus == "9000" ? QString("支付成功") : StatusText(data.resultStatus);
     Log::Info(text);
-    GameEntry::UIStack->ShowToastPop(StatusText(data.resultStatus));
+    GameEntry::UIStack->ShowToastPopWidthLocalText(StatusText(data.resultStatus));
     // Every result ends the waiting payment, unless its pop-up is gone.
     if (m_payaction && m_payactionOwner)
         m_payaction(true);

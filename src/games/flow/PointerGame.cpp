@@ -8,12 +8,13 @@
 #include "platform/engine/Screen.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIStack.h"
+#include "ui/text/Format.h"
 
 #include <QQuickItem>
 
 QString ClockText(int seconds)
 {
-    return QString("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
+    return Format::MinutesClock(seconds);
 }
 
 PointerGameManager::~PointerGameManager()

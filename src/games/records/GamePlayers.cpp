@@ -2,6 +2,7 @@
 
 #include "UserNameManager.h"
 #include "platform/engine/Log.h"
+#include "ui/text/Format.h"
 
 #include <QDateTime>
 
@@ -27,11 +28,7 @@ QString GameTicks::Format(qint64 ticks)
     const qint64 days = ticks / PerDay;
     const qint64 minutes = ticks % PerDay / 600'000'000;
     const QDate date = FirstDay.addDays(days);
-    return QString("%1.%2 %3:%4")
-        .arg(date.month(), 2, 10, QChar('0'))
-        .arg(date.day(), 2, 10, QChar('0'))
-        .arg(minutes / 60, 2, 10, QChar('0'))
-        .arg(minutes % 60, 2, 10, QChar('0'));
+    return date.toString("MM.dd") + ' ' + ::Format::TimeOfDay(QTime(int(minutes / 60), int(minutes % 60)));
 }
 
 void InitPlayer(GamePlayer& player)

@@ -21,6 +21,7 @@
 #include "training/replay/ReplayCameraComponent.h"
 #include "training/results/D06_OpenData.h"
 #include "training/widgets/CourseVideoUtils.h"
+#include "ui/text/Format.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,11 +50,7 @@ QString Whole(float value)
 /// "hh:mm:ss" of a video time.
 QString ClockOf(double seconds)
 {
-    const int whole = std::max(0, int(seconds));
-    return QString("%1:%2:%3")
-        .arg(whole / 3600, 2, 10, QChar('0'))
-        .arg(whole / 60 % 60, 2, 10, QChar('0'))
-        .arg(whole % 60, 2, 10, QChar('0'));
+    return Format::HoursClock(seconds);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "account/tools/Food.h"
 #include "platform/engine/Log.h"
 #include "shell/GameEntry.h"
+#include "ui/text/Format.h"
 
 #include <cmath>
 
@@ -28,11 +29,7 @@ void PlayReplayOver::Reset()
 
 QString PlayReplayOver::DurationString(float seconds)
 {
-    const long long whole = std::max(0LL, (long long)(std::floor(seconds)));
-    return QString("%1:%2:%3")
-        .arg(whole / 3600, 2, 10, QChar('0'))
-        .arg(whole / 60 % 60, 2, 10, QChar('0'))
-        .arg(whole % 60, 2, 10, QChar('0'));
+    return Format::HoursClock(seconds);
 }
 
 std::optional<QString> PlayReplayOver::RankString(const QString& rank)

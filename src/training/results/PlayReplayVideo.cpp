@@ -3,6 +3,7 @@
 #include "motion/model/TimeStamps.h"
 #include "shell/GameEntry.h"
 #include "training/video/VideoManager.h"
+#include "ui/text/Format.h"
 
 using namespace Korvato;
 
@@ -24,10 +25,7 @@ QString PlayReplayVideo::TimeSpanString(const QString& stamp)
 {
     const long long micro = EngineUtils::CvtTime2TimeSpan(stamp).count();
     const long long seconds = micro / 1'000'000;
-    QString text = QString("%1:%2:%3")
-                       .arg(seconds / 3600 % 24, 2, 10, QChar('0'))
-                       .arg(seconds / 60 % 60, 2, 10, QChar('0'))
-                       .arg(seconds % 60, 2, 10, QChar('0'));
+    QString text = Format::HoursClock(double(seconds % 86400));
     // Whole days lead with "d.", as they do in a time span's text; a stamp holds none.
     if (seconds >= 86400)
         text.prepend(QString::number(seconds / 86400) + ".");
@@ -43,8 +41,9 @@ void PlayReplayVideo::SetData(UIViewForm*, const std::any& data)
         return;
     m_data = *clip;
     AccuracyText.setText(QString::number(clip->Accuracy, 'f', 0));
-    StartTimeText.setText(TimeSpanString(clip->StartTime));
-    EndTimeText.setText(TimeSpanString(clip->EndTime));
+    // On the page a clip's times read as a clock, like the video's; the span text with its fraction is no reading.
+    StartTimeText.setText(Format::Clock(double(EngineUtils::CvtTime2TimeSpan(clip->StartTime).count()) / 1e6));
+    EndTimeText.setText(Format::Clock(double(EngineUtils::CvtTime2TimeSpan(clip->EndTime).count()) / 1e6));
 }
 
 void PlayReplayVideo::Show()

@@ -16,6 +16,7 @@
 #include "training/results/D06_OpenData.h"
 #include "training/video/VideoManager.h"
 #include "training/widgets/CourseVideoUtils.h"
+#include "ui/text/Format.h"
 
 #include <QDateTime>
 
@@ -32,12 +33,7 @@ QMap<QString, QString> HeartPoints(const D06_HeartData& heart)
 {
     QMap<QString, QString> points;
     for (std::size_t i = 0; i < heart.ExerciseHeartRateCurve.size(); ++i) {
-        const auto seconds = qint64(i) * 10;
-        const QString time = QString("%1:%2:%3")
-                                 .arg(seconds / 3600, 2, 10, QChar('0'))
-                                 .arg(seconds / 60 % 60, 2, 10, QChar('0'))
-                                 .arg(seconds % 60, 2, 10, QChar('0'));
-        points.insert(time, Number(heart.ExerciseHeartRateCurve[i]));
+        points.insert(Format::HoursClock(double(i) * 10), Number(heart.ExerciseHeartRateCurve[i]));
     }
     return points;
 }

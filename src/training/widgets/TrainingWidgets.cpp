@@ -4,6 +4,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "shell/GameEntry.h"
 #include "training/video/VideoManager.h"
+#include "ui/text/Format.h"
 
 void FitnessVideo::ShowMenu()
 {
@@ -59,8 +60,7 @@ void FitnessVideo::OnPointerClick()
 
 QString FitnessVideo::FormatLeft(double seconds)
 {
-    const int whole = std::max(0, int(seconds));
-    return QString("%1:%2").arg(whole / 60, 2, 10, QChar('0')).arg(whole % 60, 2, 10, QChar('0'));
+    return Format::MinutesClock(seconds);
 }
 
 void FitnessVideo::Update()

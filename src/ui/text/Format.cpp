@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,19 +16,47 @@ const QLocale& Digits()
     return locale;
 }
 
+/// Whole seconds, rounded down; less than nothing, or not a number, is nothing.
+qint64 WholeSeconds(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(std::min(seconds, 1e15))) : 0;
+}
+
+QString TwoDigits(qint64 value)
+{
+    return QString("%1").arg(value, 2, 10, QChar('0'));
+}
+
 } // namespace
 
 QString Format::Clock(double seconds)
 {
-    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(seconds)) : 0;
-    const auto twoDigits = [](qint64 value) { return QString("%1").arg(value, 2, 10, QChar('0')); };
-    const QString minutesAndSeconds = twoDigits(whole / 60 % 60) + ':' + twoDigits(whole % 60);
+    const qint64 whole = WholeSeconds(seconds);
+    const QString minutesAndSeconds = TwoDigits(whole / 60 % 60) + ':' + TwoDigits(whole % 60);
     return whole < 3600 ? minutesAndSeconds : QString::number(whole / 3600) + ':' + minutesAndSeconds;
+}
+
+QString Format::MinutesClock(double seconds)
+{
+    const qint64 whole = WholeSeconds(seconds);
+    return TwoDigits(whole / 60) + ':' + TwoDigits(whole % 60);
+}
+
+QString Format::HoursClock(double seconds)
+{
+    const qint64 whole = WholeSeconds(seconds);
+    return TwoDigits(whole / 3600) + ':' + TwoDigits(whole / 60 % 60) + ':' + TwoDigits(whole % 60);
+}
+
+QString Format::ClipLength(double seconds)
+{
+    const qint64 whole = WholeSeconds(seconds);
+    return TwoDigits(whole / 60 % 60) + "'" + TwoDigits(whole % 60) + "''";
 }
 
 QString Format::Duration(double seconds)
 {
-    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(seconds)) : 0;
+    const qint64 whole = WholeSeconds(seconds);
     if (whole < 60)
         return Texts::Lookup(TEXT_KEY("%1 s")).arg(whole);
     const qint64 minutes = qint64(std::llround(seconds / 60));
@@ -46,6 +75,11 @@ QString Format::Date(const QDate& date)
     return date.isValid() ? date.toString(pattern == key ? "yyyy-MM-dd" : pattern) : QString();
 }
 
+QString Format::NumericDate(const QDate& date)
+{
+    return date.isValid() ? date.toString("yyyy-MM-dd") : QString();
+}
+
 QString Format::DateTime(const QDateTime& time)
 {
     return time.isValid() ? Date(time.date()) + ' ' + TimeOfDay(time.time()) : QString();
@@ -59,6 +93,11 @@ QString Format::TimeOfDay(const QTime& time)
 QString Format::Price(double amount)
 {
     return Texts::Lookup(TEXT_KEY("PriceUnit")) + Decimal(amount, 2);
+}
+
+QString Format::Price(double amount, const QString& currency)
+{
+    return currency.isEmpty() ? Price(amount) : currency + ' ' + Decimal(amount, 2);
 }
 
 QString Format::Count(qint64 count)
