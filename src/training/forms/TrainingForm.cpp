@@ -11,6 +11,7 @@
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
+#include "training/modes/JumpCourseUtility.h"
 #include "training/video/VideoManager.h"
 #include "training/widgets/CourseVideoUtils.h"
 
@@ -131,6 +132,8 @@ void TrainingForm::ShowCourseTexts()
     CurrentCourseVideoText.setText(course ? QString("%1/%2").arg(TrainedIndex() + 1).arg(course->videoList.size())
                                           : QString());
     ResolveButton.setActive(video && !video->videoResolveTeachingList.isEmpty());
+    LastVideoAvailable.setActive(JumpCourseUtility::CanGotoLastCourse().first);
+    NextVideoAvailable.setActive(JumpCourseUtility::CanGotoNextCourse().first);
     DataCal.setText("0");
     DataHeartRate.setText("0");
     DataExerciseIntensity.setValue(NeedleRest);

@@ -24,6 +24,9 @@ class TrainingForm : public UIViewForm {
     UI_FIELD(TextState, CourseNameText)
     UI_FIELD(TextState, CurrentCourseVideoText)
     UI_FIELD(ObjectState, ResolveButton)
+    /// Whether the course has a video before and after this one; a move to none only says so.
+    UI_FIELD(ObjectState, LastVideoAvailable)
+    UI_FIELD(ObjectState, NextVideoAvailable)
     UI_FIELD(DropdownState, ResolutionDropDown)
     UI_FIELD(ButtonState, PauseButton)
     UI_FIELD(ObjectState, TopRightActive)
