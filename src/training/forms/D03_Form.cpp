@@ -166,9 +166,8 @@ void D03_Form::WatchCamera()
     const bool present = !Devices::Get<Camera>().Devices().empty();
     if (present == !NoCamera.active())
         return;
+    // The run goes on to its results, unscored; the page says why and offers the way out.
     NoCamera.setActive(!present);
-    if (!present)
-        PauseCourse();
 }
 
 void D03_Form::OnUpdate(float elapsed, float realElapsed)

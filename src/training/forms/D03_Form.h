@@ -24,7 +24,7 @@ class D03_Form : public TrainingForm {
     /// The last segment's score, and the panel around it that shows during replay segments.
     UI_FIELD(TextState, ScoreText)
     UI_FIELD(ObjectState, ScorePanel)
-    /// The device has no camera: the run is paused and the page says why.
+    /// The device has no camera: the page says that the moves are not scored.
     UI_FIELD(ObjectState, NoCamera)
     Q_PROPERTY(DrawBonesUI* cameraDrawBones MEMBER CameraDrawBones)
     Q_PROPERTY(DrawBonesTipsUI* tipsDrawBones MEMBER TipsDrawBones)
@@ -91,7 +91,7 @@ private:
     void OnAddFeedBackFrame(Korvato::FeedBackResults& results, const QString& timeKey);
     void OnFinishFeedBack(Korvato::FeedBackResults& results);
     void OnMatched(MatchPose* matcher, bool success);
-    /// Pauses the run while the device has no camera; a camera that comes back leaves the pause panel to go on.
+    /// Whether the device has a camera, looked at once a second.
     void WatchCamera();
 
     int ScoreNum = 0;

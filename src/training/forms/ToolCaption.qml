@@ -20,7 +20,7 @@ ColumnLayout {
     }
     Text {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(implicitWidth, 1.1 * Theme.controlHeight)
+        Layout.preferredWidth: 1.1 * Theme.controlHeight
         text: tool.caption
         color: Theme.text
         font.pixelSize: Theme.fontCaption

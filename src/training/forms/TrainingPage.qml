@@ -118,7 +118,8 @@ Page {
         x: page.split ? page.width / 2 + Theme.pageMargin : Theme.pageMargin
         y: page.split ? page.height - height - Theme.spaceL : figures.y + figures.height + Theme.spaceS
         width: Math.max(300, comingUpCaption.implicitWidth + 2 * Theme.spaceM)
-        height: page.split ? 480 : 360
+        // Clear of the video bar below it.
+        height: page.split ? 480 : Math.min(360, page.height - videoBar.height - y - Theme.spaceS)
         radius: Theme.radiusL
         color: Theme.scrim
         visible: page.form.TipsDrawBonesShown.active
@@ -286,11 +287,14 @@ Page {
         }
     }
 
-    // No camera at all: the run waits, paused, and says why; back and quit leave at once.
+    // No camera at all: the video goes on unscored, and the page says why; back and quit leave at once.
     NoCameraPanel {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spaceXL, 1400)
+        height: 0.6 * parent.height
+        radius: Theme.radiusL
         visible: page.form.NoCamera.active
-        message: Texts.local("Motion sensing scores your moves with the camera. Connect one and the run can go on, or quit.")
+        message: Texts.local("Motion sensing scores your moves with the camera. Without one this video is not scored: connect a camera, or quit.")
         leaveName: "QuitCourse"
         leaveText: Texts.local("Quit")
     }
