@@ -86,7 +86,7 @@ Page {
     Rectangle {
         id: cameraArea
 
-        readonly property real insetWidth: 480
+        readonly property real insetWidth: 540
 
         x: layout.isDefaultSize ? page.width - insetWidth - Theme.spaceL : page.width / 2
         y: layout.isDefaultSize ? page.height - height - videoBar.height - Theme.spaceS : 0

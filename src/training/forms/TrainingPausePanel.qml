@@ -109,6 +109,7 @@ Rectangle {
 
                             Layout.alignment: Qt.AlignHCenter
                             Layout.minimumWidth: 2.4 * Theme.iconL
+                            compact: true
                             objectName: choice.modelData.name
                             text: choice.modelData.text
                             iconName: choice.modelData.icon
@@ -127,7 +128,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
-                font.pixelSize: Theme.fontMat
+                font.pixelSize: Theme.fontCaption
             }
 
             Item { Layout.fillHeight: true }
