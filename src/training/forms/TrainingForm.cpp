@@ -2,6 +2,7 @@
 
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
+#include "backend/userdata/UserDataConfigComponent.h"
 #include "device/bluetooth/BluetoothComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/Log.h"
@@ -76,6 +77,12 @@ void TrainingForm::OnClose(bool isShutdown, const OpenRequest& request)
     if (GameEntry::UIStack.get())
         GameEntry::UIStack->HideLoadingPop();
     UIViewForm::OnClose(isShutdown, request);
+}
+
+void TrainingForm::OnReveal()
+{
+    UIViewForm::OnReveal();
+    Details.setActive(!GameEntry::UserData->IsConciseMode());
 }
 
 void TrainingForm::InternalSetVisible(bool visible)

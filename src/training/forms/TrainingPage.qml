@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Backend
 import Korvato.Motion
 import Korvato.Platform
 import Korvato.Training
@@ -118,13 +117,10 @@ Page {
         x: page.split ? page.width / 2 + Theme.pageMargin : Theme.pageMargin
         y: page.split ? page.height - height - Theme.spaceL : figures.y + figures.height + Theme.spaceS
         width: Math.max(300, comingUpCaption.implicitWidth + 2 * Theme.spaceM)
-        // Clear of the video bar below it.
-        height: page.split ? 480 : Math.min(360, page.height - videoBar.height - y - Theme.spaceS)
+        height: comingUpCaption.height + tips.height + Theme.spaceS + Theme.spaceM
         radius: Theme.radiusL
         color: Theme.scrim
-        visible: page.form.TipsDrawBonesShown.active
-
-        AutoSetConciseMode {}
+        visible: page.form.TipsDrawBonesShown.active && page.form.Details.active
 
         Text {
             id: comingUpCaption
@@ -139,9 +135,12 @@ Page {
         TipsSkeletonOverlay {
             id: tips
 
-            anchors.fill: parent
-            anchors.margins: Theme.spaceS
-            anchors.topMargin: comingUpCaption.height + Theme.spaceS
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spaceM
+            // The pose's own size, whatever the caption's.
+            width: 300 - 2 * Theme.spaceM
+            height: 400 - Theme.spaceM - Theme.spaceXL
             tint: Theme.info
         }
     }
@@ -165,8 +164,7 @@ Page {
         y: page.split ? page.height - height - videoBar.height : header.height
         vertical: !page.split
         form: page.form
-
-        AutoSetConciseMode {}
+        visible: page.form.Details.active
     }
 
     // The last segment's score, shown while a replay segment runs.
@@ -179,9 +177,7 @@ Page {
         height: scoreColumn.implicitHeight + 2 * Theme.spaceS
         radius: Theme.radiusM
         color: Theme.scrim
-        visible: page.form.ScorePanel.active
-
-        AutoSetConciseMode {}
+        visible: page.form.ScorePanel.active && page.form.Details.active
 
         RowLayout {
             id: scoreColumn
