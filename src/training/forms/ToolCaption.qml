@@ -25,8 +25,9 @@ ColumnLayout {
         color: Theme.text
         font.pixelSize: Theme.fontCaption
         horizontalAlignment: Text.AlignHCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 0.7 * Theme.fontCaption
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         style: Text.Outline
         styleColor: Theme.overlay
         Accessible.ignored: true
