@@ -38,12 +38,16 @@ Page {
     }
 
     // The camera picture, as the user sees a mirror, with the skeleton inside it.
+    // The picture takes what the pose's column on the left and the ring's on the right leave, in its own shape.
     Item {
         id: stage
 
-        anchors.centerIn: parent
-        height: parent.height
-        width: height * 4 / 3
+        readonly property real room: parent.width - 520 - 320
+
+        x: 520 + (room - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(room, parent.height * 4 / 3)
+        height: width * 3 / 4
 
         RawImageWebtexture {
             objectName: "CameraImage"
@@ -103,8 +107,8 @@ Page {
 
     // The tip, large enough to read from where the user stands.
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
+        anchors.horizontalCenter: stage.horizontalCenter
+        anchors.top: stage.top
         anchors.topMargin: Theme.spaceM
         width: Math.min(tip.implicitWidth + 2 * Theme.spaceL, stage.width)
         height: tip.implicitHeight + 2 * Theme.spaceS
@@ -112,15 +116,19 @@ Page {
         color: Theme.scrim
         visible: form.TipsText.active
 
-        Heading {
+        Text {
             id: tip
 
             anchors.centerIn: parent
             width: Math.min(implicitWidth, stage.width - 2 * Theme.spaceL)
-            field: form.TipsText
+            text: form.TipsText.text
+            color: Theme.text
+            font.pixelSize: Theme.fontMat
+            font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: 3
+            elide: Text.ElideRight
         }
     }
 
@@ -134,10 +142,13 @@ Page {
         spacing: Theme.spaceM
         visible: form.BUttons.active
 
-        Caption {
+        Text {
             Layout.fillWidth: true
             text: Texts.local("Hold this pose")
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontMat
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
         }
 
         Item {
@@ -225,5 +236,12 @@ Page {
                 text: Texts.local("Skip")
             }
         }
+    }
+
+    // No camera at all: no calibration can run. A camera that is connected starts it; back leaves at once.
+    NoCameraPanel {
+        anchors.fill: parent
+        visible: form.NoCamera.active
+        message: Texts.local("Connect a camera to train with motion sensing: the calibration starts as soon as one is there.")
     }
 }

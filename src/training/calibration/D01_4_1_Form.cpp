@@ -13,11 +13,13 @@
 #include "motion/capture/PoseEvents.h"
 #include "motion/matching/MatchPose.h"
 #include "motion/overlays/DrawBonesUI.h"
+#include "platform/devices/Camera.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/forms/UIComponent.h"
+#include "platform/framework/forms/ViewLayer.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
 #include "shell/widgets/small/CircularProgressBar.h"
@@ -28,6 +30,13 @@ namespace {
 
 constexpr float ReliableAbove = 0.5f;
 constexpr float SuccessShare = 0.98f;
+/// How often the page looks whether a camera has come or gone.
+constexpr float CameraCheckSeconds = 1;
+
+bool HasCamera()
+{
+    return !Devices::Get<Camera>().Devices().empty();
+}
 
 bool ExamMode()
 {
@@ -61,12 +70,23 @@ void D01_4_1_Form::OnInit(const OpenRequest& request)
         connect(MatchPose, &MatchPose::OnMatchProgressEvent, this, &D01_4_1_Form::OnMatchProgress);
         connect(MatchPose, &MatchPose::OnEndMatchEvent, this, &D01_4_1_Form::OnEndMatch);
     }
+    // The loading pop-up holds the back key; while it waits for the camera's first picture, back leaves the page.
+    if (ViewLayer::Exists()) {
+        ViewLayer::Instance().TakeBackKey(this, [this] {
+            if (!Visible() || !m_waitingForCamera)
+                return false;
+            Back();
+            return true;
+        });
+    }
 }
 
 void D01_4_1_Form::OnOpen(const OpenRequest& request)
 {
     UIViewForm::OnOpen(request);
     m_examStarting = false;
+    m_waitingForCamera = false;
+    NoCamera.setActive(false);
 }
 
 void D01_4_1_Form::InternalSetVisible(bool visible)
@@ -121,6 +141,7 @@ void D01_4_1_Form::BecameHidden()
 void D01_4_1_Form::OnClose(bool isShutdown, const OpenRequest& request)
 {
     // A loading pop-up of this page does not outlive it.
+    m_waitingForCamera = false;
     if (GameEntry::UIStack.get())
         GameEntry::UIStack->HideLoadingPop();
     StopAllCoroutines();
@@ -182,6 +203,13 @@ void D01_4_1_Form::OnApplicationFocus(bool focused)
 
 void D01_4_1_Form::StartTips()
 {
+    m_sinceCameraCheck = 0;
+    if (!HasCamera())
+        return ShowNoCamera();
+    NoCamera.setActive(false);
+    BUttons.setActive(true);
+    TipsText.setActive(true);
+    m_waitingForCamera = true;
     GameEntry::UIStack->ShowCalibrationLoading(GameEntry::GetLocalText("Loading..."));
     SetCameraBackGroundColor(bgBlack(), true);
     TipsText.setText(GameEntry::GetLocalText("Please step back and enter the box"));
@@ -197,7 +225,39 @@ void D01_4_1_Form::StartTips()
                           if (ExamMode())
                               ReturnToExamPage();
                           Back();
+                          GameEntry::UIStack->ShowToastPopWidthLocalText("Calibration timed out");
                       }));
+}
+
+void D01_4_1_Form::ShowNoCamera()
+{
+    m_waitingForCamera = false;
+    GameEntry::UIStack->HideLoadingPop();
+    GameEntry::PoseControl->CloseCamera();
+    v.Stop();
+    if (CountDownUI)
+        CountDownUI->Hide();
+    if (MatchPose)
+        MatchPose->SetMatchFrame(nullptr);
+    if (PoseProgress)
+        PoseProgress->Hide();
+    BgBox.setColor(SSIFailColor);
+    Skeleton.setActive(false);
+    BUttons.setActive(false);
+    TipsText.setActive(false);
+    NoCamera.setActive(true);
+}
+
+void D01_4_1_Form::WatchCamera()
+{
+    // Only a page that calibrates or waits for a camera looks; one waiting for the permission does not.
+    if (!NoCamera.active() && !(CountDownUI && CountDownUI->_currentTime > 0))
+        return;
+    const bool present = HasCamera();
+    if (NoCamera.active() && present)
+        StartTips();
+    else if (!NoCamera.active() && !present)
+        ShowNoCamera();
 }
 
 void D01_4_1_Form::ReturnToExamPage()
@@ -258,11 +318,18 @@ void D01_4_1_Form::OnUpdate(float elapsed, float realElapsed)
     if (!Visible())
         return;
     CameraImage.setActive(true);
-    GameEntry::PoseControl->GetPose(Time::RealNow());
+    m_sinceCameraCheck += realElapsed;
+    if (m_sinceCameraCheck >= CameraCheckSeconds) {
+        m_sinceCameraCheck = 0;
+        WatchCamera();
+    }
+    if (!NoCamera.active())
+        GameEntry::PoseControl->GetPose(Time::RealNow());
 }
 
 void D01_4_1_Form::OnCatch(const OnCatchPoseEvent& event)
 {
+    m_waitingForCamera = false;
     GameEntry::UIStack->HideLoadingPop();
     if (isFullMode)
         FullImage.setActive(true);

@@ -29,6 +29,8 @@ class D01_4_1_Form : public UIViewForm {
     UI_FIELD(TextState, TipsText)
     UI_FIELD(ButtonState, JumpButton)
     UI_FIELD(ObjectState, mBestPosition)
+    /// The device has no camera: the page says so in place of the calibration.
+    UI_FIELD(ObjectState, NoCamera)
     Q_PROPERTY(DrawBonesUI* drawBones MEMBER DrawBones)
     Q_PROPERTY(MatchPoseWithStartTime* matchPose MEMBER MatchPose)
     Q_PROPERTY(MatchPoseProgress* poseProgress MEMBER PoseProgress)
@@ -74,6 +76,9 @@ private:
     void BecameVisible();
     void BecameHidden();
     void StartTips();
+    /// No camera at all: no loading, no ring, and a message; a camera that appears starts the calibration.
+    void ShowNoCamera();
+    void WatchCamera();
     void CountdownShowTotal();
     Routine WaitingForTime(float seconds);
     void ShowTotal();
@@ -92,6 +97,9 @@ private:
 
     bool _fullBodyInCamera = true;
     bool m_examStarting = false;
+    /// From the start of an attempt to its first picture: the loading pop-up shows, and back still leaves.
+    bool m_waitingForCamera = false;
+    float m_sinceCameraCheck = 0;
     RoutineHandle v;
     std::vector<QMetaObject::Connection> m_permissionConnections;
 };

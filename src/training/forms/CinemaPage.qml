@@ -46,6 +46,7 @@ Page {
         anchors.leftMargin: Theme.pageMargin
         anchors.topMargin: Theme.headerHeight
         form: form
+        visible: form.Details.active
     }
 
     TrainingVideoBar {

@@ -3,12 +3,23 @@
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/forms/UIComponent.h"
+#include "platform/framework/forms/ViewLayer.h"
 #include "shell/forms/UIStack.h"
 
 void D02_2_Form::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     backBtn.OnClick(this, [this] { BackEvent(); });
+    // The training page under this one hears the back button too, and would end the run: the key closes this page
+    // alone, as its own button does.
+    if (ViewLayer::Exists()) {
+        ViewLayer::Instance().TakeBackKey(this, [this] {
+            if (!Visible())
+                return false;
+            BackEvent();
+            return true;
+        });
+    }
     conciseToggle.OnValueChanged(this, [](bool on) { GameEntry::UserData->SetConciseMode(on); });
     _bigSizeToggle.OnValueChanged(this, [](bool on) {
         if (!on)

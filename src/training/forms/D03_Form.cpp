@@ -8,6 +8,7 @@
 #include "motion/capture/PoseEvents.h"
 #include "motion/model/DetectRedis.h"
 #include "motion/model/EngineUtils.h"
+#include "platform/devices/Camera.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -107,6 +108,8 @@ void D03_Form::OnOpen(const OpenRequest& request)
     FeedBackAngleScoreList.clear();
     AccuracyMap.clear();
     _getPoseTime = 0;
+    m_sinceCameraCheck = 0;
+    NoCamera.setActive(false);
     GameEntry::Event->Subscribe<OnCatchPoseEvent>(this, &D03_Form::OnCatch);
 
     const QString uuid = VideoUuid();
@@ -152,6 +155,16 @@ void D03_Form::OnReveal()
     if (_isFirstOpenShowLoading)
         GameEntry::UIStack->ShowCourseLoading(GameEntry::GetLocalText("Loading..."));
     _isFirstOpenShowLoading = false;
+    WatchCamera();
+}
+
+void D03_Form::WatchCamera()
+{
+    const bool present = !Devices::Get<Camera>().Devices().empty();
+    if (present == !NoCamera.active())
+        return;
+    // The run goes on to its results, unscored; the page says why and offers the way out.
+    NoCamera.setActive(!present);
 }
 
 void D03_Form::OnUpdate(float elapsed, float realElapsed)
@@ -160,6 +173,11 @@ void D03_Form::OnUpdate(float elapsed, float realElapsed)
     if (!Visible())
         return;
     _videoTime = float(GameEntry::Video->time());
+    m_sinceCameraCheck += realElapsed;
+    if (m_sinceCameraCheck >= 1) {
+        m_sinceCameraCheck = 0;
+        WatchCamera();
+    }
     _getPoseTime += elapsed;
     if (_getPoseTime >= _getPoseStep) {
         _getPoseTime = 0;

@@ -24,6 +24,8 @@ class D03_Form : public TrainingForm {
     /// The last segment's score, and the panel around it that shows during replay segments.
     UI_FIELD(TextState, ScoreText)
     UI_FIELD(ObjectState, ScorePanel)
+    /// The device has no camera: the page says that the moves are not scored.
+    UI_FIELD(ObjectState, NoCamera)
     Q_PROPERTY(DrawBonesUI* cameraDrawBones MEMBER CameraDrawBones)
     Q_PROPERTY(DrawBonesTipsUI* tipsDrawBones MEMBER TipsDrawBones)
     Q_PROPERTY(DrawBonesTipsUI* pauseTipsDrawBones MEMBER PauseTipsDrawBones)
@@ -89,6 +91,8 @@ private:
     void OnAddFeedBackFrame(Korvato::FeedBackResults& results, const QString& timeKey);
     void OnFinishFeedBack(Korvato::FeedBackResults& results);
     void OnMatched(MatchPose* matcher, bool success);
+    /// Whether the device has a camera, looked at once a second.
+    void WatchCamera();
 
     int ScoreNum = 0;
     std::map<QString, QString> AccuracyMap;
@@ -99,4 +103,5 @@ private:
     QPointer<SwitchScreenSize> m_switchScreenSize;
     float noOnePausesTime = 5;
     float tmpPauseTime = 0;
+    float m_sinceCameraCheck = 0;
 };

@@ -7,22 +7,26 @@ import Korvato.Platform
 import Korvato.Training
 import Korvato.Ui
 
-// Calories, heart rate and the intensity needle, large enough to read from across the room.
+// Calories, heart rate and the intensity needle, large enough to read from the mat: one above the other in a band
+// beside the coach, or side by side.
 Rectangle {
     id: figures
 
     required property TrainingForm form
+    property bool vertical: true
 
     implicitWidth: row.implicitWidth + 2 * Theme.spaceM
     implicitHeight: row.implicitHeight + 2 * Theme.spaceS
     radius: Theme.radiusM
     color: Theme.scrim
 
-    RowLayout {
+    GridLayout {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.spaceL
+        columns: figures.vertical ? 1 : 3
+        columnSpacing: Theme.spaceL
+        rowSpacing: Theme.spaceXS
 
         Figure {
             objectName: "DataCal"
@@ -41,6 +45,7 @@ Rectangle {
 
         // Intensity: the needle turns from the left (at rest) to the right (the maximum heart rate).
         Item {
+            Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 2 * Theme.iconL
             Layout.preferredHeight: Theme.iconL * 1.2
             Accessible.role: Accessible.Indicator
@@ -108,16 +113,16 @@ Rectangle {
             size: Theme.iconM
         }
         Text {
+            Layout.minimumWidth: Theme.fontMat
             text: figure.value
             color: Theme.text
-            font.pixelSize: Theme.fontHeadline
+            font.pixelSize: Theme.fontMat
             font.bold: true
         }
-        Caption {
-            Layout.alignment: Qt.AlignBottom
-            Layout.bottomMargin: Theme.spaceXS
+        Text {
             text: figure.unit
             color: Theme.textSecondary
+            font.pixelSize: Theme.fontMat
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
+#include "backend/userdata/UserDataConfigComponent.h"
 #include "device/bluetooth/BluetoothComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/Log.h"
@@ -11,6 +12,7 @@
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
+#include "training/modes/JumpCourseUtility.h"
 #include "training/video/VideoManager.h"
 #include "training/widgets/CourseVideoUtils.h"
 
@@ -77,6 +79,12 @@ void TrainingForm::OnClose(bool isShutdown, const OpenRequest& request)
     UIViewForm::OnClose(isShutdown, request);
 }
 
+void TrainingForm::OnReveal()
+{
+    UIViewForm::OnReveal();
+    Details.setActive(!GameEntry::UserData->IsConciseMode());
+}
+
 void TrainingForm::InternalSetVisible(bool visible)
 {
     const bool changed = visible != item()->isVisible();
@@ -131,6 +139,8 @@ void TrainingForm::ShowCourseTexts()
     CurrentCourseVideoText.setText(course ? QString("%1/%2").arg(TrainedIndex() + 1).arg(course->videoList.size())
                                           : QString());
     ResolveButton.setActive(video && !video->videoResolveTeachingList.isEmpty());
+    LastVideoAvailable.setActive(JumpCourseUtility::CanGotoLastCourse().first);
+    NextVideoAvailable.setActive(JumpCourseUtility::CanGotoNextCourse().first);
     DataCal.setText("0");
     DataHeartRate.setText("0");
     DataExerciseIntensity.setValue(NeedleRest);

@@ -24,9 +24,14 @@ class TrainingForm : public UIViewForm {
     UI_FIELD(TextState, CourseNameText)
     UI_FIELD(TextState, CurrentCourseVideoText)
     UI_FIELD(ObjectState, ResolveButton)
+    /// Whether the course has a video before and after this one; a move to none only says so.
+    UI_FIELD(ObjectState, LastVideoAvailable)
+    UI_FIELD(ObjectState, NextVideoAvailable)
     UI_FIELD(DropdownState, ResolutionDropDown)
     UI_FIELD(ButtonState, PauseButton)
     UI_FIELD(ObjectState, TopRightActive)
+    /// The figures, the score and the coming pose; concise mode leaves only the video and the user's picture.
+    UI_FIELD(ObjectState, Details)
     Q_PROPERTY(HearCalculation* hearCalculation MEMBER m_hearCalculation)
     // Typed as objects: the fields carry their classes' names, which moc cannot tell apart.
     Q_PROPERTY(QObject* fitnessVideo READ fitnessVideo WRITE setFitnessVideo)
@@ -54,6 +59,8 @@ protected:
     void OnOpen(const OpenRequest& request) override;
     void OnClose(bool isShutdown, const OpenRequest& request) override;
     void OnUpdate(float elapsed, float realElapsed) override;
+    /// The settings over the page may have changed the concise mode.
+    void OnReveal() override;
     void OnButtonClickMessage(const ButtonMessage& message) override;
     void InternalSetVisible(bool visible) override;
 

@@ -4,20 +4,19 @@ import Korvato.Platform
 import Korvato.Training
 import Korvato.Ui
 
-// The top of a training page: the video's name and place in the course, and the tools beside it.
-Rectangle {
+// The top of a training page: the video's name and place in the course, and the tools beside it, each with its
+// caption. Where the page splits into two pictures, the name stays over the left one and the tools over the right.
+Item {
     id: header
 
     required property TrainingForm form
     property bool showSettings: false
+    /// Where the page splits into two pictures; 0 when it does not.
+    property real splitAt: 0
     /// Tools that the page adds before the others.
     default property alias tools: extra.data
 
-    implicitHeight: Theme.headerHeight
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.scrim }
-        GradientStop { position: 1; color: Theme.clear }
-    }
+    implicitHeight: Theme.headerHeight + Theme.spaceM
 
     RowLayout {
         anchors.fill: parent
@@ -33,12 +32,15 @@ Rectangle {
 
         // The video's name and its place in the course, on a ground of their own over a light video.
         Item {
+            id: titleSpace
+
             Layout.fillWidth: true
             Layout.fillHeight: true
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(parent.width, titles.implicitWidth + 2 * Theme.spaceM)
+                width: Math.min(parent.width, titles.implicitWidth + 2 * Theme.spaceM,
+                                header.splitAt > 0 ? header.splitAt - titleSpace.x - Theme.pageMargin : Infinity)
                 height: titles.implicitHeight + Theme.spaceS
                 radius: Theme.radiusM
                 color: Theme.scrim
@@ -56,10 +58,14 @@ Rectangle {
                         field: header.form.CourseNameText
                         maximumLineCount: 1
                     }
-                    Caption {
+                    // The place in the course, read from the mat.
+                    Text {
                         Layout.fillWidth: true
-                        field: header.form.CurrentCourseVideoText
+                        text: header.form.CurrentCourseVideoText.text
+                        visible: header.form.CurrentCourseVideoText.active && text !== ""
                         color: Theme.textSecondary
+                        font.pixelSize: Theme.fontMat
+                        font.bold: true
                     }
                 }
             }
@@ -74,38 +80,50 @@ Rectangle {
 
                 spacing: Theme.spaceS
             }
-            IconButton {
-                objectName: "ResolveButton"
+            Tool {
+                name: "ResolveButton"
                 visible: header.form.ResolveButton.active
-                iconName: "mortarboard"
-                text: Texts.local("Teaching clips")
-                color: Theme.scrim
+                icon: "mortarboard"
+                caption: Texts.local("Teaching clips")
             }
-            IconButton {
-                objectName: "BluetoothPop"
-                iconName: "heart-pulse"
-                text: Texts.local("Heart rate belt")
-                color: Theme.scrim
+            Tool {
+                name: "BluetoothPop"
+                icon: "heart-pulse"
+                caption: Texts.local("Heart rate belt")
             }
-            IconButton {
-                objectName: "setting"
+            Tool {
+                name: "setting"
                 visible: header.showSettings
-                iconName: "gear"
-                text: Texts.local("Settings")
-                color: Theme.scrim
+                icon: "gear"
+                caption: Texts.local("Settings")
             }
-            IconButton {
-                objectName: "ScreencastHelp"
-                iconName: "cast"
-                text: Texts.local("ScreencastHelp")
-                color: Theme.scrim
+            Tool {
+                name: "ScreencastHelp"
+                icon: "cast"
+                caption: Texts.local("ScreencastHelp")
             }
-            IconButton {
-                objectName: "Feedback"
-                iconName: "chat-left-text"
-                text: Texts.local("Feedback")
-                color: Theme.scrim
+            Tool {
+                name: "Feedback"
+                icon: "chat-left-text"
+                caption: Texts.local("Feedback")
             }
+        }
+    }
+
+    /// A tool of the page: its round button, and under it what it does.
+    component Tool: ToolCaption {
+        id: tool
+
+        property string name
+        property alias icon: button.iconName
+
+        IconButton {
+            id: button
+
+            objectName: tool.name
+            size: Theme.controlHeight * 0.75
+            text: tool.caption
+            color: Theme.scrim
         }
     }
 }

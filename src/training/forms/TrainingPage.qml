@@ -10,10 +10,15 @@ import Korvato.Ui
 // Motion-sensing training: the coach's video and the user's camera picture, in a corner or side by side, with the
 // user's skeleton, the pose that the running segment ends on, the figures, the score and its pop-ups. The page that
 // uses it gives the form: a course's training (MotionTrainingPage.qml) or an exam (ExamTrainingPage.qml).
+// With the camera picture in a corner, what is read from the mat lies in a band on either side of the coach: the
+// figures and the coming pose on the left, the score and the picture on the right. Side by side, each half has its
+// own: the name, the figures and the video bar over the coach's half, the tools, the score and the coming pose over
+// the user's.
 Page {
     id: page
 
     required property D03_Form form
+    readonly property bool split: !layout.isDefaultSize
 
     showHeader: false
     canGoBack: false
@@ -105,84 +110,61 @@ Page {
         }
     }
 
-    // The pose that the running segment ends on.
+    // The pose that the running segment ends on: under the figures, or in a corner of the user's half.
     Rectangle {
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.pageMargin
-        anchors.top: figures.bottom
-        anchors.topMargin: Theme.spaceM
-        width: 300
-        height: 400
+        id: comingUp
+
+        x: page.split ? page.width / 2 + Theme.pageMargin : Theme.pageMargin
+        y: page.split ? page.height - height - Theme.spaceL : figures.y + figures.height + Theme.spaceS
+        width: Math.max(300, comingUpCaption.implicitWidth + 2 * Theme.spaceM)
+        height: comingUpCaption.height + tips.height + Theme.spaceS + Theme.spaceM
         radius: Theme.radiusL
         color: Theme.scrim
-        visible: page.form.TipsDrawBonesShown.active
+        visible: page.form.TipsDrawBonesShown.active && page.form.Details.active
 
-        Caption {
+        Text {
+            id: comingUpCaption
+
             anchors.top: parent.top
-            anchors.topMargin: Theme.spaceS
+            anchors.topMargin: Theme.spaceXS
             anchors.horizontalCenter: parent.horizontalCenter
             text: Texts.local("Coming up")
             color: Theme.textSecondary
+            font.pixelSize: Theme.fontMat
         }
         TipsSkeletonOverlay {
             id: tips
 
-            anchors.fill: parent
-            anchors.margins: Theme.spaceM
-            anchors.topMargin: Theme.spaceXL
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spaceM
+            // The pose's own size, whatever the caption's.
+            width: 300 - 2 * Theme.spaceM
+            height: 400 - Theme.spaceM - Theme.spaceXL
             tint: Theme.info
         }
     }
 
     TrainingHeader {
+        id: header
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         form: page.form
         showSettings: true
+        splitAt: page.split ? page.width / 2 : 0
 
-        // The layout at a touch: the camera picture in a corner, or beside the video.
-        Pressable {
-            id: layoutSwitch
-
-            objectName: "SwitchToggle"
-            width: 120
-            height: 120
-            checkable: true
-            checked: layout.isDefaultSize
-            text: Texts.local("Screen size")
-            Accessible.role: Accessible.CheckBox
-            onToggled: layout.OnToggleValueChange(checked)
-
-            ToggleSwitchImage {
-                id: layoutPicture
-
-                isOn: layoutSwitch.checked
-                // What a press turns to: side by side, or back to the corner.
-                showImage: "layout-split"
-                hideImage: "pip"
-            }
-
-            background: Rectangle {
-                radius: height / 2
-                color: layoutSwitch.down ? Qt.tint(Theme.scrim, Theme.pressed) : Theme.scrim
-            }
-            contentItem: Icon {
-                name: layoutPicture.source
-                color: Theme.text
-                size: 0.46 * layoutSwitch.width
-            }
-        }
     }
 
     TrainingFigures {
         id: figures
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.leftMargin: Theme.pageMargin
-        anchors.topMargin: Theme.headerHeight
+        x: Theme.pageMargin
+        y: page.split ? page.height - height - videoBar.height : header.height
+        vertical: !page.split
         form: page.form
+        visible: page.form.Details.active
     }
 
     // The last segment's score, shown while a replay segment runs.
@@ -190,30 +172,31 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.rightMargin: Theme.pageMargin
-        anchors.topMargin: Theme.headerHeight
-        width: 300
+        anchors.topMargin: header.height
+        width: Math.max(300, scoreColumn.implicitWidth + 2 * Theme.spaceM)
         height: scoreColumn.implicitHeight + 2 * Theme.spaceS
         radius: Theme.radiusM
         color: Theme.scrim
-        visible: page.form.ScorePanel.active
+        visible: page.form.ScorePanel.active && page.form.Details.active
 
-        ColumnLayout {
+        RowLayout {
             id: scoreColumn
 
             anchors.centerIn: parent
-            spacing: 0
+            spacing: Theme.spaceS
 
-            Caption {
-                Layout.alignment: Qt.AlignHCenter
+            Text {
+                Layout.alignment: Qt.AlignVCenter
                 text: Texts.local("Score")
                 color: Theme.textSecondary
+                font.pixelSize: Theme.fontMat
             }
             Text {
                 objectName: "ScoreText"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: Qt.AlignVCenter
                 text: page.form.ScoreText.text || "–"
                 color: Theme.text
-                font.pixelSize: Theme.fontHeadline * 1.5
+                font.pixelSize: Theme.fontMatFigure
                 font.bold: true
             }
         }
@@ -237,9 +220,46 @@ Page {
         id: videoBar
 
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: page.split ? page.width / 2 : page.width
         form: page.form
+
+        // The layout at a touch: the camera picture in a corner, or beside the video.
+        ToolCaption {
+            caption: Texts.local("Screen size")
+
+            Pressable {
+                id: layoutSwitch
+
+                objectName: "SwitchToggle"
+                width: Theme.controlHeight * 0.75
+                height: width
+                checkable: true
+                checked: layout.isDefaultSize
+                text: Texts.local("Screen size")
+                Accessible.role: Accessible.CheckBox
+                onToggled: layout.OnToggleValueChange(checked)
+
+                ToggleSwitchImage {
+                    id: layoutPicture
+
+                    isOn: layoutSwitch.checked
+                    // What a press turns to: side by side, or back to the corner.
+                    showImage: "layout-split"
+                    hideImage: "pip"
+                }
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: layoutSwitch.down ? Qt.tint(Theme.scrim, Theme.pressed) : Theme.scrim
+                }
+                contentItem: Icon {
+                    name: layoutPicture.source
+                    color: Theme.text
+                    size: 0.46 * layoutSwitch.width
+                }
+            }
+        }
     }
 
     TrainingPausePanel {
@@ -261,6 +281,18 @@ Page {
                 visible: page.form.PauseTipsDrawBonesShown.active
             }
         }
+    }
+
+    // No camera at all: the video goes on unscored, and the page says why; back and quit leave at once.
+    NoCameraPanel {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spaceXL, 1400)
+        height: 0.6 * parent.height
+        radius: Theme.radiusL
+        visible: page.form.NoCamera.active
+        message: Texts.local("Motion sensing scores your moves with the camera. Without one this video is not scored: connect a camera, or quit.")
+        leaveName: "QuitCourse"
+        leaveText: Texts.local("Quit")
     }
 
     component ScorePopup: Item {

@@ -103,23 +103,32 @@ Rectangle {
                         }
 
                         PrimaryButton {
+                            readonly property bool available: choice.modelData.name === "LastVideo"
+                                ? panel.form.LastVideoAvailable.active
+                                : choice.modelData.name !== "NextVideo" || panel.form.NextVideoAvailable.active
+
                             Layout.alignment: Qt.AlignHCenter
                             Layout.minimumWidth: 2.4 * Theme.iconL
                             compact: true
                             objectName: choice.modelData.name
                             text: choice.modelData.text
                             iconName: choice.modelData.icon
+                            // A neighbour that the course lacks looks unavailable; a press still says so.
+                            color: available ? Theme.accent : Theme.muted
+                            opacity: available ? 1 : Theme.disabledOpacity
                         }
                     }
                 }
             }
 
-            Caption {
+            Text {
                 Layout.fillWidth: true
                 visible: panel.holds.length > 0
                 text: Texts.local("Or hold a pose for three seconds")
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 color: Theme.textSecondary
+                font.pixelSize: Theme.fontCaption
             }
 
             Item { Layout.fillHeight: true }

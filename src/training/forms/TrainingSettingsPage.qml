@@ -68,7 +68,7 @@ Page {
                 SizeChoice {
                     field: form._bigSizeToggle
                     text: Texts.local("Maximum screen")
-                    glyph: "arrows-fullscreen"
+                    glyph: "layout-split"
                 }
                 SizeChoice {
                     field: form._smallSizeToggle

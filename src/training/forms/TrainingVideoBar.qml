@@ -11,6 +11,8 @@ Item {
 
     required property TrainingForm form
     property alias video: video
+    /// Controls that the page adds at the end of the bar.
+    default property alias tools: extra.data
 
     implicitHeight: panel.implicitHeight
 
@@ -41,21 +43,26 @@ Item {
             anchors.rightMargin: Theme.pageMargin
             spacing: Theme.spaceM
 
+            // A neighbour that the course lacks looks unavailable; a press still says so.
             IconButton {
                 objectName: "LastVideo"
                 iconName: "skip-start-fill"
                 text: Texts.local("Previous video")
+                opacity: bar.form.LastVideoAvailable.active ? 1 : Theme.disabledOpacity
             }
             IconButton {
+                readonly property bool paused: bar.form.PauseUI.active
+
                 field: bar.form.PauseButton
-                iconName: "pause-fill"
-                text: Texts.local("Pause")
+                iconName: paused ? "play-fill" : "pause-fill"
+                text: paused ? Texts.local("Continue") : Texts.local("Pause")
                 color: Theme.accent
             }
             IconButton {
                 objectName: "NextVideo"
                 iconName: "skip-end-fill"
                 text: Texts.local("Next video")
+                opacity: bar.form.NextVideoAvailable.active ? 1 : Theme.disabledOpacity
             }
 
             // The bar stays where the pointer holds it, and the video goes there when it lets go.
@@ -102,7 +109,7 @@ Item {
                 objectName: "VideoTime"
                 text: video.videoTime
                 color: Theme.text
-                font.pixelSize: Theme.fontHeading
+                font.pixelSize: Theme.fontMat
                 font.bold: true
             }
 
@@ -110,6 +117,12 @@ Item {
                 field: bar.form.ResolutionDropDown
                 // Choosing pauses, as a look at the list would otherwise miss the moves.
                 onPressedChanged: if (pressed) bar.form.PauseCourse()
+            }
+
+            Row {
+                id: extra
+
+                spacing: Theme.spaceS
             }
         }
     }
