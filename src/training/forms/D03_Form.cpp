@@ -221,8 +221,8 @@ void D03_Form::OnCatch(const OnCatchPoseEvent& event)
         const std::optional<KeyPoints> reference =
             frame ? std::optional(EngineUtils::CvtVideoPoints2PhotoPoints(frame->keypoints)) : std::nullopt;
         ReplayCameraComponent* overlay = GameEntry::ReplayCamera.get();
-        // The order matters: the overlay moves the user's points onto the reference in place, and the running
-        // feedback segment holds those very points, so that its movement is measured on the moved points.
+        // The order matters: the overlay moves the user's points onto the reference in place, after the scorers
+        // have kept where the user stood, on which the segment's movement is measured.
         if (pose) {
             if (FeedBackComp)
                 FeedBackComp->WritePhotoSSI(pose);
