@@ -195,8 +195,11 @@ QString BeforeAnyDictionary(const QString& key)
 
 QString UserDataConfigComponent::GetLocalization(const QString& key)
 {
-    if (LocalizationDic.isEmpty())
-        InitLocalization(GetDefLanguage().abb);
+    if (LocalizationDic.isEmpty()) {
+        // Layouts made before the scene has chosen its language read the user's, not the backend's default.
+        const QString chosen = GetLocalAbbData();
+        InitLocalization(existLanguage(chosen) ? chosen : GetDefLanguage().abb);
+    }
     if (LocalizationDic.isEmpty())
         return BeforeAnyDictionary(key);
     return LocalizationDic.value(key, key);
