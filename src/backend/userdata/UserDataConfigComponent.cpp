@@ -180,7 +180,7 @@ QString BeforeAnyDictionary(const QString& key)
         const char* chinese;
     };
     static constexpr Text texts[] = {
-        {"Loading...", "Loading…", "加载中…"},
+        {"Loading...", "Loading...", "加载中…"},
         {"Korvato cannot be reached", "Korvato cannot be reached. Trying again…", "无法连接 Korvato，正在重试…"},
     };
     const bool chinese = SystemLanguage::GetSystemLanguageAbb().startsWith("zh");
