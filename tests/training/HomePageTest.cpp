@@ -523,8 +523,8 @@ TEST_F(Carousel, AReloadKeepsNothingOfTheLoadBefore)
     carousel->RefrshPic(HomePageEntry::BannerType);
     ASSERT_TRUE(StepUntil([&] { return int(backend.Requests("rotation/list").size()) > asked; }));
     // The failure has a moment to arrive: the banners must not go.
-    EXPECT_FALSE(StepUntil([&] { return carousel->empty() || carousel->photos.size() != 3; },
-                           std::chrono::milliseconds(1500)));
+    EXPECT_FALSE(
+        StepUntil([&] { return carousel->empty() || carousel->photos.size() != 3; }, std::chrono::milliseconds(1500)));
     EXPECT_EQ(carousel->carouselBar->pictureCarouselPoints.size(), 3u);
     EXPECT_TRUE(carousel->HasTimer());
 
