@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -51,6 +52,36 @@ QString DescribeSyntaxError(const QByteArray& text, const QJsonParseError& error
          + (lastKey.isEmpty() ? QString() : QString(", after the key \"%1\"").arg(lastKey));
 }
 
+/// An address the app reaches must be one of the schemes it speaks, with a host: a "file:" address would have the
+/// requests read local files.
+void RequireAddress(const QString& address, const QString& key, QStringList schemes, bool mayBeEmpty = false)
+{
+    if (mayBeEmpty && address.isEmpty())
+        return;
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || !schemes.contains(url.scheme()) || url.host().isEmpty()) {
+        for (QString& scheme : schemes)
+            scheme += "://";
+        throw Error(QString("the key \"%1\" must be an address that starts with %2").arg(key, schemes.join(" or ")));
+    }
+}
+
+void ValidateAddresses(const DeploymentSettings& settings)
+{
+    const QList<KorvatoWebAPIAddr>& addresses = settings.KorvatoWebApiAddrSetting.Addrs;
+    if (addresses.isEmpty())
+        throw Error("the key \"KorvatoWebApiAddrSetting.Addrs\" must name at least one backend");
+    for (qsizetype index = 0; index < addresses.size(); ++index) {
+        const QString key = QString("KorvatoWebApiAddrSetting.Addrs[%1].").arg(index);
+        RequireAddress(addresses[index].ServeAddress, key + "ServeAddress", {"http", "https"});
+        RequireAddress(addresses[index].WebSocketAddress, key + "WebSocketAddress", {"ws", "wss"});
+    }
+    RequireAddress(settings.AnalyticsAddress, "AnalyticsAddress", {"http", "https"}, true);
+    RequireAddress(settings.ZmkUrl, "ZmkUrl", {"http", "https"});
+    RequireAddress(settings.ExamFailureUrl, "ExamFailureUrl", {"http", "https"});
+    RequireAddress(settings.DefaultPageUrl, "DefaultPageUrl", {"http", "https"});
+}
+
 DeploymentSettings Read(const QString& path)
 {
     QFile file(path);
@@ -66,6 +97,7 @@ DeploymentSettings Read(const QString& path)
     DeploymentSettings settings;
     Validate(json, settings, {});
     Json::Read(json, settings);
+    ValidateAddresses(settings);
     return settings;
 }
 

@@ -5,5 +5,6 @@
 /// "korvato.json" beside the executable. Works before there is a QCoreApplication.
 QString DefaultDeploymentFile();
 
-/// Throws an Error that names the file, and the key that is missing, unknown or of the wrong type.
+/// Throws an Error that names the file, and the key that is missing, unknown or of the wrong type, or that holds no
+/// backend or an address of a scheme that the app does not speak.
 DeploymentSettings ReadDeploymentFile(const QString& path);

@@ -125,6 +125,33 @@ TEST_F(Startup, ABackendThatIsDownIsAskedOnceASecondUntilItAnswers)
     EXPECT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_UIView_PrivacyPolicy); }));
 }
 
+TEST_F(Startup, TheLoadingPopupSaysThatTheBackendCannotBeReachedWhileItTriesAgain)
+{
+    // Before the backend was ever reached there is no dictionary, and the start has words of its own.
+    const QString unreached = "Korvato cannot be reached. Trying again…";
+    const auto note = [] {
+        UIPopup* const loading = Popup("Loading");
+        return loading && loading->label(1)->active() ? loading->label(1)->text() : QString();
+    };
+    const std::pair<const char*, std::function<void()>> downs[] = {
+        {"refused", [&] { backend.DropConnection("selectVersion"); }},
+        {"silent", [&] { backend.Delay("selectVersion", 8'000, TestBackend::Once); }},
+    };
+    for (const auto& [down, fail] : downs) {
+        SCOPED_TRACE(down);
+        fail();
+        LoadScene("Login");
+        Advance(1);
+        EXPECT_TRUE(StepUntil([&] { return note() == unreached; }, std::chrono::seconds(5)));
+        EXPECT_EQ(PopupText("Loading"), "Loading...");
+
+        backend.ClearFailures();
+        EXPECT_TRUE(StepUntil([] { return GameEntry::UI->GetUIForm(View_UIView_PrivacyPolicy); }));
+        EXPECT_EQ(note(), "");
+        Restart();
+    }
+}
+
 TEST_F(Startup, ANewerVersionIsOfferedBeforeTheLogin)
 {
     backend.OfferUpdate("9.0.0", true);

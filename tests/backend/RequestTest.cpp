@@ -86,6 +86,33 @@ TEST_F(Request, ASuccessCallbackThatThrowsIsAFailureThatKeepsTheTokenOut)
     EXPECT_THAT(announced, ElementsAre(200));
 }
 
+TEST_F(Request, AnUnreadableReplyIsNamedByTheStartOfItsBodyAndAProfileByNoneOfIt)
+{
+    // Two megabytes that are not JSON, with what must not be repeated far from the start.
+    const QByteArray start = "<html><body>Service unavailable";
+    const QByteArray large = start + QByteArray(2'000'000, ' ') + "phone 13800138000</body></html>";
+    server.handler = [&](const WireRequest&) { return ScriptedServer::Http(large); };
+    const QString failure = Send<StringResponse>().failures.value(0);
+    EXPECT_TRUE(failure.startsWith("code:200msg:data error:" + start)) << qPrintable(failure.left(200));
+    EXPECT_FALSE(failure.contains("13800138000"));
+    EXPECT_LT(failure.size(), 400);
+
+    // A start is cut between characters, never inside one.
+    constexpr qsizetype DataErrorStart = HttpRequest::DataErrorBodyStart;
+    const QString wide = QString(DataErrorStart - 1, 'a') + QString::fromUcs4(U"\U0001F600", 1).repeated(200);
+    server.handler = [&](const WireRequest&) { return ScriptedServer::Http(wide.toUtf8()); };
+    const QString cut = Send<StringResponse>().failures.value(0);
+    EXPECT_FALSE(cut.contains(QChar::ReplacementCharacter));
+    EXPECT_LT(cut.size(), 400);
+
+    // The profile and the login carry personal data: none of their body is repeated, however short.
+    server.Answer(R"({"code":0,"data":"Li Wei 13800138000"})");
+    for (const QString& profile : {Send<UserInfo>().failures.value(0), Send<JLogin>().failures.value(0)}) {
+        EXPECT_TRUE(profile.startsWith("code:200msg:data error:ToType:")) << qPrintable(profile);
+        EXPECT_FALSE(profile.contains("13800138000") || profile.contains("Li Wei")) << qPrintable(profile);
+    }
+}
+
 TEST_F(Request, GoesMultipartForALongTextUnlessItIsAGet)
 {
     const QString longest(256, u'长');

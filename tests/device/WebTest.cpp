@@ -191,3 +191,44 @@ TEST_F(Web, TheHostScriptsItsFirstPageOnlyAndClosesOnBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Web, AHostPageThatDoesNotComeSaysSoOffersToTryAgainAndBackAlwaysCloses)
+{
+    const auto status = [](GameStart* web) { return web->PageState.status(); };
+    backend.DropConnection("pages");
+    ASSERT_TRUE(GameStart::Open({"Banner", Page("partner")}));
+    QQuickItem* const host = FindChild(GameEntry::UI->group(), "WebHostView");
+    ASSERT_TRUE(host);
+    auto* const web = GetComponent<GameStart>(host);
+    EXPECT_EQ(status(web), LoadState::Loading);
+    ASSERT_TRUE(StepUntil([&] { return status(web) == LoadState::Fail; }));
+    EXPECT_FALSE(web->webView()->IsShowing());
+
+    backend.ClearFailures();
+    emit web->RetryPage.clicked();
+    EXPECT_EQ(status(web), LoadState::Loading);
+    ASSERT_TRUE(StepUntil([&] { return status(web) == LoadState::Success; }));
+    EXPECT_TRUE(web->webView()->IsShowing());
+
+    // Whatever the page did to the flag, back leaves it.
+    ThirdPartySdkManager::Instance()->isEsc = false;
+    PressBack();
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_EQ(status(web), LoadState::None);
+
+    // A page that never answers counts as failed after a while, and one without an address at once.
+    backend.Stall("pages", 60'000);
+    ASSERT_TRUE(GameStart::Open({"Banner", Page("partner")}));
+    Advance(GameStart::LoadSeconds + 0.5f);
+    EXPECT_EQ(status(web), LoadState::Fail);
+    emit web->ClosePage.clicked();
+    EXPECT_FALSE(host->isVisible());
+    ASSERT_TRUE(GameStart::Open({"Banner", ""}));
+    EXPECT_EQ(status(web), LoadState::Fail);
+    PressBack();
+    EXPECT_FALSE(host->isVisible());
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/forms/FormHooks.h"
 #include "tests/support/Pages.h"
@@ -104,6 +105,31 @@ TEST_F(Stack, ASecondBackPressWithinThreeSecondsQuits)
     EXPECT_NE(Popup("ExitApp"), nullptr);
     Advance(2.9f);
     EXPECT_FALSE(HasQuit());
+    PressBack();
+    EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Stack, EveryPressThatArmsTheQuitShowsTheWarning)
+{
+    // Just past the window the first warning is still fading out, and the press that arms the quit again must
+    // show a warning of its own before a third press quits.
+    const auto showingWarnings = [] {
+        int showing = 0;
+        for (const UIPopup* popup : Screen::Instance().Stage()->findChildren<UIPopup*>())
+            showing += popup->objectName() == "ExitApp" && popup->shown();
+        return showing;
+    };
+    OpenRoot(View_HomePage);
+    for (const float wait : {3.05f, 3.2f, 4.0f}) {
+        PressBack();
+        ASSERT_EQ(showingWarnings(), 1) << wait;
+        Advance(wait);
+        EXPECT_EQ(showingWarnings(), 0) << wait;
+        EXPECT_FALSE(HasQuit()) << wait;
+    }
+    PressBack();
+    EXPECT_EQ(showingWarnings(), 1);
+    Advance(1);
     PressBack();
     EXPECT_TRUE(HasQuit());
 }

@@ -521,7 +521,21 @@ TEST_F(Carousel, AReloadKeepsNothingOfTheLoadBefore)
     ASSERT_TRUE(StepUntil([&] { return !carousel->collapsed() && carousel->HasTimer(); }));
     EXPECT_EQ(carousel->carouselBar->pictureCarouselPoints.size(), 3u);
 
-    // A failure: still shown, but empty, with neither dots nor timer.
+    // A refresh that fails keeps the banners that show, with their dots and timer.
+    backend.FailWithStatus("rotation/list", 500);
+    const int asked = int(backend.Requests("rotation/list").size());
+    carousel->RefrshPic(HomePageEntry::BannerType);
+    ASSERT_TRUE(StepUntil([&] { return int(backend.Requests("rotation/list").size()) > asked; }));
+    // The failure has a moment to arrive: the banners must not go.
+    EXPECT_FALSE(
+        StepUntil([&] { return carousel->empty() || carousel->photos.size() != 3; }, std::chrono::milliseconds(1500)));
+    EXPECT_EQ(carousel->carouselBar->pictureCarouselPoints.size(), 3u);
+    EXPECT_TRUE(carousel->HasTimer());
+
+    // A failure with nothing to keep: still shown, but empty, with neither dots nor timer.
+    backend.ClearFailures();
+    carousel->RefrshPic(9);
+    ASSERT_TRUE(StepUntil([&] { return carousel->collapsed(); }));
     backend.FailWithStatus("rotation/list", 500);
     carousel->RefrshPic(HomePageEntry::BannerType);
     ASSERT_TRUE(StepUntil([&] { return carousel->empty(); }));

@@ -110,7 +110,9 @@ bool LoginProcedure::IsOlder(const QVersionNumber& app, const QVersionNumber& se
 void LoginProcedure::OnEnter()
 {
     GameEntry::BuiltinData->InitBuildInfo();
+    reached = false;
     CheckNetwork();
+    StartRoutine(this, NoteIfUnanswered());
 }
 
 void LoginProcedure::OnUpdate(float, float)
@@ -121,10 +123,29 @@ void LoginProcedure::OnUpdate(float, float)
 void LoginProcedure::CheckNetwork()
 {
     GameEntry::UIStack->ShowLoadingPop("Loading...");
-    KorvatoWebAPI::SelectVersion(
-        OwnedBy(this,
-                [this](const ::CheckVersion&) { GlobalCoroutine::Instance()->StartCoroutine(UpdateUserInfo(this)); }),
-        OwnedBy(this, [this](const ResponseData&) { StartRoutine(this, RetryLater(&LoginProcedure::CheckNetwork)); }));
+    KorvatoWebAPI::SelectVersion(OwnedBy(this,
+                                         [this](const ::CheckVersion&) {
+                                             reached = true;
+                                             GameEntry::UIStack->SetLoadingNote({});
+                                             GlobalCoroutine::Instance()->StartCoroutine(UpdateUserInfo(this));
+                                         }),
+                                 OwnedBy(this, [this](const ResponseData&) {
+                                     ShowUnreached();
+                                     StartRoutine(this, RetryLater(&LoginProcedure::CheckNetwork));
+                                 }));
+}
+
+void LoginProcedure::ShowUnreached()
+{
+    GameEntry::UIStack->SetLoadingNote(GameEntry::GetLocalText("Korvato cannot be reached"));
+}
+
+Routine LoginProcedure::NoteIfUnanswered()
+{
+    // A server that takes the connection but does not answer keeps the probe waiting until its time-out.
+    co_await RealSeconds(UnreachedSeconds);
+    if (!reached)
+        ShowUnreached();
 }
 
 Routine LoginProcedure::RetryLater(void (LoginProcedure::*step)())

@@ -38,6 +38,8 @@ class LoginProcedure : public ProcedureBase {
 
 public:
     static constexpr float RetrySeconds = 1;
+    /// A probe that has not been answered by then says that the service cannot be reached.
+    static constexpr float UnreachedSeconds = 3;
 
     /// Two to four numbers with dots between them; none for anything else.
     static std::optional<QVersionNumber> ParseVersion(const QString& text);
@@ -50,6 +52,8 @@ protected:
 
 private:
     void CheckNetwork();
+    void ShowUnreached();
+    Routine NoteIfUnanswered();
     /// Runs on the routine host, but only as long as this scene does.
     static Routine UpdateUserInfo(QPointer<LoginProcedure> self);
     Routine RetryLater(void (LoginProcedure::*step)());
@@ -57,6 +61,8 @@ private:
     void CheckVersion();
     void UpdataVer(const QString& msg, int upDataType);
     void Login();
+
+    bool reached = false;
 };
 
 /// Goes straight to the main scene when the stored login is still good.

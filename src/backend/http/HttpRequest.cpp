@@ -77,7 +77,16 @@ ResponseData FailureOf(const HttpResponse& response)
 
 ResponseData DataError(const HttpResponse& response, const Reader& reader, const std::exception& error)
 {
-    const QString body = reader.holdsToken ? QString() : QString::fromUtf8(response.body);
+    QString body;
+    if (!reader.holdsToken && !reader.holdsPersonalData) {
+        // A reply can be megabytes: only its start says what came back.
+        body = QString::fromUtf8(response.body.left(DataErrorBodyStart * 4));
+        if (body.size() > DataErrorBodyStart) {
+            const qsizetype cut =
+                body[DataErrorBodyStart - 1].isHighSurrogate() ? DataErrorBodyStart - 1 : DataErrorBodyStart;
+            body = body.left(cut) + "...";
+        }
+    }
     const QString type = QString::fromStdString(boost::core::demangle(reader.type.name()));
     return {"data error:" + body + "ToType:" + type + error.what(), response.status};
 }

@@ -29,6 +29,7 @@ QString UserUuid();
 struct Reader {
     const std::type_info& type;
     bool holdsToken = false;                         ///< The body must then stay out of every message.
+    bool holdsPersonalData = false;                  ///< So must it then.
     std::function<void(const QJsonObject&)> deliver; ///< Throws when the reply lacks what its caller needs.
 };
 
@@ -39,6 +40,8 @@ concept HasData = requires
 };
 template <typename Reply>
 concept HoldsToken = Reply::HoldsToken;
+template <typename Reply>
+concept HoldsPersonalData = Reply::HoldsPersonalData;
 template <typename Reply>
 concept NeedsList = Reply::NeedsList;
 
@@ -72,7 +75,7 @@ Reader ReaderOf(OnSuccess<Reply> ok)
             throw Error("The reply has no token.");
         CallIfSet(ok, reply);
     };
-    return {typeid(Reply), holdsToken, deliver}; // namespace HttpRequest
+    return {typeid(Reply), holdsToken, HoldsPersonalData<Reply>, deliver};
 }
 
 /// The body's JSON object. Throws when it has none.
@@ -80,7 +83,10 @@ QJsonObject ParseObject(const QByteArray& body);
 
 /// What a failure callback receives for a response that is no success, and for one whose body is of no use.
 ResponseData FailureOf(const HttpResponse& response);
+/// Its message, which pages log and may show, carries only the start of the body, and none of a reply that holds a
+/// token or personal data.
 ResponseData DataError(const HttpResponse& response, const Reader& reader, const std::exception& error);
+constexpr qsizetype DataErrorBodyStart = 120;
 
 /// Answers the caller from the response. A reply without an envelope passes only if `acceptsBareData`, as its `data`.
 void OnRequestFinished(const HttpResponse& response, const Reader& reader, const OnFailure& fail,

@@ -145,7 +145,9 @@ BOOST_DESCRIBE_STRUCT(UserInfoVO, (),
                       (userInfo, userLanguageCode, userMemberRelation, userStatistics, userSportsSetList, userSigns,
                        userTarget, heartDevice, userClusterPermission))
 
+/// The profile: its body stays out of every message.
 struct UserInfo : ResponsePageData {
+    static constexpr bool HoldsPersonalData = true;
     UserInfoVO data;
 };
 BOOST_DESCRIBE_STRUCT(UserInfo, (ResponsePageData), (data))

@@ -168,10 +168,40 @@ void UserDataConfigComponent::InitLocalization(const QString& abb)
     LocalizationDic = ReadSysSetting<QMap<QString, QString>>(LocalizationKey + abb);
 }
 
+namespace {
+
+/// What the start shows before the backend has ever been reached, when there is no dictionary yet: the same words
+/// as the backend's dictionaries, in the system's language.
+QString BeforeAnyDictionary(const QString& key)
+{
+    struct Text {
+        const char* key;
+        const char* english;
+        const char* chinese;
+    };
+    static constexpr Text texts[] = {
+        {"Loading...", "Loading...", "加载中…"},
+        {"Korvato cannot be reached", "Korvato cannot be reached. Trying again…", "无法连接 Korvato，正在重试…"},
+    };
+    const bool chinese = SystemLanguage::GetSystemLanguageAbb().startsWith("zh");
+    for (const Text& text : texts) {
+        if (key == QLatin1String(text.key))
+            return QString::fromUtf8(chinese ? text.chinese : text.english);
+    }
+    return key;
+}
+
+} // namespace
+
 QString UserDataConfigComponent::GetLocalization(const QString& key)
 {
+    if (LocalizationDic.isEmpty()) {
+        // Layouts made before the scene has chosen its language read the user's, not the backend's default.
+        const QString chosen = GetLocalAbbData();
+        InitLocalization(existLanguage(chosen) ? chosen : GetDefLanguage().abb);
+    }
     if (LocalizationDic.isEmpty())
-        InitLocalization(GetDefLanguage().abb);
+        return BeforeAnyDictionary(key);
     return LocalizationDic.value(key, key);
 }
 

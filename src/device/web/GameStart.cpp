@@ -55,11 +55,20 @@ void GameStart::Awake()
     Screen::Instance().setNeverSleep(false);
     if (!ViewLayer::Exists())
         return;
+    // Back closes a showing host whatever its page did, so that a page that never loaded is no dead end.
     ViewLayer::Instance().TakeBackKey(this, [this] {
-        if (!item()->isVisible() || !ThirdPartySdkManager::Instance()->isEsc)
+        if (!item()->isVisible())
             return false;
         Close();
         return true;
+    });
+    RetryPage.OnClick(this, [this] {
+        if (item()->isVisible())
+            LoadPage();
+    });
+    ClosePage.OnClick(this, [this] {
+        if (item()->isVisible())
+            Close();
     });
 }
 
@@ -85,15 +94,55 @@ void GameStart::OpenWeb(const OpenH5DataNew& data)
     if (activeObj)
         activeObj->setVisible(true);
     m_WebHostView->CleanCache();
+    LoadPage();
+}
+
+void GameStart::LoadPage()
+{
+    if (!m_WebHostView)
+        return;
+    m_loadTimeout.Stop();
+    if (!m_WebHostView->IsReady() || QUrl(dataNew.Content).scheme().isEmpty()) {
+        Log::Warning("The web page host cannot show " + QUrl(dataNew.Content).toDisplayString(QUrl::RemoveQuery));
+        return ShowFailure();
+    }
+    PageState.setStatus(LoadState::Loading);
     m_WebHostView->Show(true, 0.4f);
-    m_WebHostView->Load(data.Content, true);
+    m_WebHostView->Load(dataNew.Content, true);
+    m_loadTimeout = StartCoroutine(FailUnlessLoaded());
+}
+
+void GameStart::ShowFailure()
+{
+    // The engine's own error page, or a page that never draws, would leave the user before a blank page: the host
+    // says so in its own words.
+    m_loadTimeout.Stop();
+    if (m_WebHostView)
+        m_WebHostView->Hide();
+    PageState.setStatus(LoadState::Fail);
+}
+
+Routine GameStart::FailUnlessLoaded()
+{
+    co_await Seconds(LoadSeconds);
+    if (PageState.status() == LoadState::Loading) {
+        Log::Warning("The web page host's page has not come: "
+                     + QUrl(dataNew.Content).toDisplayString(QUrl::RemoveQuery));
+        ShowFailure();
+    }
 }
 
 void GameStart::OnPageFinished(int statusCode, const QString& url)
 {
-    Log::Error(QString("statusCode:%1").arg(statusCode));
-    Log::Error("urlaaa:" + QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString());
-    Log::Error("view:" + webHostViewObject->objectName());
+    const QString shown = QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    if (statusCode != 200) {
+        Log::Warning(QString("The web page host could not load %1: %2").arg(shown).arg(statusCode));
+        return ShowFailure();
+    }
+    m_loadTimeout.Stop();
+    if (PageState.status() == LoadState::Fail)
+        m_WebHostView->Show();
+    PageState.setStatus(LoadState::Success);
     m_WebHostView->AddUrlScheme("korvato");
     if (const std::optional<QString> login = H5UIView::PartnerLogin(dataNew.Title, QUrl(url))) {
         m_WebHostView->EvaluateJavaScript(H5UIView::ScriptCall("getToken", *login));
@@ -128,6 +177,8 @@ void GameStart::Update()
 void GameStart::Close()
 {
     DropWebView();
+    m_loadTimeout.Stop();
+    PageState.setStatus(LoadState::None);
     SetParent(item(), trParent ? trParent.data() : GameEntry::UI->canvas());
     item()->setVisible(false);
     if (activeObj)

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include "platform/devices/WebView.h"
+#include "platform/framework/forms/PageState.h"
 
 /// The full-screen host of outside web pages, on the scene object "WebHostView". While it shows no page it lies under
 /// "UICanvas"; its openers move it above the forms.
@@ -10,6 +11,10 @@ class GameStart : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* activeObj MEMBER activeObj)
+    /// Loading until the page has come, failed when it did not; the layout then offers to try again.
+    UI_FIELD(LoadState, PageState)
+    UI_FIELD(ButtonState, RetryPage)
+    UI_FIELD(ButtonState, ClosePage)
 
 public:
     struct OpenH5DataNew {
@@ -23,6 +28,9 @@ public:
     static void TogglePartnerPage();
     /// Finds the host, puts it above every form and opens the page in it. False when this scene has none.
     static bool Open(const OpenH5DataNew& data);
+
+    /// A page that has not come by then is shown as failed, with a retry; should it come later, it shows after all.
+    static constexpr float LoadSeconds = 10;
 
     void OpenWeb(const OpenH5DataNew& data);
     void Close();
@@ -39,6 +47,9 @@ private:
     void OnMessage(const WebViewMessage& message);
     void OnPageFinished(int statusCode, const QString& url);
     void DropWebView();
+    void LoadPage();
+    void ShowFailure();
+    Routine FailUnlessLoaded();
 
     QPointer<WebView> m_WebHostView;
     QPointer<QQuickItem> webHostViewObject;
@@ -46,4 +57,5 @@ private:
     QPointer<QQuickItem> trParent; ///< Where it returns when it closes.
 
     QMetaObject::Connection m_pageFinished;
+    RoutineHandle m_loadTimeout;
 };

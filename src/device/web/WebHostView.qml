@@ -1,5 +1,6 @@
 import QtQuick
 import Korvato.Device
+import Korvato.Platform
 import Korvato.Shell
 import Korvato.Ui
 
@@ -9,7 +10,11 @@ Item {
     anchors.fill: parent
     visible: false
 
-    GameStart { activeObj: ground }
+    GameStart {
+        id: host
+
+        activeObj: ground
+    }
 
     Rectangle {
         id: ground
@@ -19,6 +24,25 @@ Item {
         visible: false
 
         InputShield {}
+
+        // Under the page, which covers it once it has come.
+        StatusView {
+            objectName: "WebHostState"
+            anchors.centerIn: parent
+            width: parent.width
+            field: host.PageState
+            failedText: Texts.local("This page could not be loaded")
+            retryField: host.RetryPage
+        }
+
+        IconButton {
+            field: host.ClosePage
+            x: Theme.spaceXS
+            y: Theme.spaceXS
+            visible: host.PageState.status !== LoadState.Success
+            iconName: "x-lg"
+            text: Texts.local("Close")
+        }
     }
 
     Item {

@@ -18,17 +18,20 @@ void Quit::QuitEvent()
         return;
     ExitApp->Labels[0]->setText(GameEntry::GetLocalText("Press again to exit the APP"));
     ExitApp->Show();
-    StartCoroutine(HideLater());
+    StartCoroutine(HideLater(ExitApp));
 }
 
 void Quit::HideExitApp()
 {
-    if (ExitApp)
-        ExitApp->Hide();
+    // A hidden warning is forgotten at once rather than once it has faded out, so that the next press that arms
+    // the quit shows a warning of its own.
+    if (UIPopup* const popup = std::exchange(ExitApp, nullptr))
+        popup->Hide();
 }
 
-Routine Quit::HideLater()
+Routine Quit::HideLater(QPointer<UIPopup> popup)
 {
     co_await Seconds(WarningSeconds);
-    HideExitApp();
+    if (popup == ExitApp)
+        HideExitApp();
 }

@@ -16,7 +16,7 @@ public:
     void HideExitApp();
 
 private:
-    Routine HideLater();
+    Routine HideLater(QPointer<UIPopup> popup);
 
     static inline QPointer<Quit> instance;
     QPointer<UIPopup> ExitApp;

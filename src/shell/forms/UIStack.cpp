@@ -169,6 +169,14 @@ void UIStack::HideLoadingPop()
         loadingPop->Hide();
 }
 
+void UIStack::SetLoadingNote(const QString& note)
+{
+    if (!loadingPop)
+        return;
+    loadingPop->label(1)->setText(note);
+    loadingPop->label(1)->setActive(!note.isEmpty());
+}
+
 void UIStack::Update()
 {
     if (!EscapeAction)

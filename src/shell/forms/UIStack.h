@@ -45,6 +45,8 @@ public:
     void ShowCalibrationLoading(const QString& title);
     void ShowCourseLoading(const QString& title);
     void HideLoadingPop();
+    /// A line under the showing loading pop-up's title, such as why it is taking long; an empty one takes it away.
+    void SetLoadingNote(const QString& note);
 
     /// A back press that counts: the first warns, a second within three seconds quits.
     void QuitApp();

@@ -62,30 +62,59 @@ void HomePageEntry::InsPictureCarousel()
 void HomePageEntry::InsCourseModules()
 {
     const int build = ++m_build;
-    areas.setStatus(LoadState::Loading);
+    // A refresh keeps the areas that show until new ones have come.
+    std::erase(objects, nullptr);
+    const bool refreshing = !objects.empty();
+    if (!refreshing)
+        areas.setStatus(LoadState::Loading);
     // The page is built once a scene: a reply counts even while another tab shows.
     KorvatoWebAPI::ShowHomePageList(WhileAlive([this, build](const JHomePageList& reply) {
                                         if (build == m_build)
                                             OnAreas(reply);
                                     }),
-                                    WhileAlive([this, build](const ResponseData&) {
+                                    WhileAlive([this, build, refreshing](const ResponseData&) {
                                         if (build != m_build)
                                             return;
-                                        areas.setStatus(LoadState::Fail);
                                         GameEntry::UIStack->HideLoadingPop();
+                                        if (refreshing)
+                                            ToastRefreshFailed();
+                                        else
+                                            areas.setStatus(LoadState::Fail);
                                     }));
+}
+
+void HomePageEntry::ToastRefreshFailed()
+{
+    GameEntry::UIStack->ShowToastPopWidthLocalText("The page could not be refreshed");
 }
 
 void HomePageEntry::OnAreas(const JHomePageList& reply)
 {
+    // The user's rows stay, below the new areas, until their own refresh has come.
+    const std::vector<QPointer<QQuickItem>> kept = FavoriteAndHistoryParents;
+    for (const QPointer<QQuickItem>& block : objects) {
+        if (std::ranges::find(kept, block) == kept.end())
+            DestroyBlock(block);
+    }
+    objects = kept;
     areas.setStatus(reply.data.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
+    QQuickItem* last = nullptr;
     for (const HomePageListDataItem& area : reply.data) {
         QQuickItem* const block = AddBlock(courseModules);
         if (HomePageCourseModulesData* const data = block ? GetComponent<HomePageCourseModulesData>(block) : nullptr)
             data->SethomePageList(area);
+        last = block ? block : last;
     }
-    if (QQuickItem* const total = AddBlock(myTotal))
+    if (QQuickItem* const total = AddBlock(myTotal)) {
         total->setProperty("rows", QVariant::fromValue(&rows));
+        last = total;
+    }
+    for (const QPointer<QQuickItem>& row : kept) {
+        if (row && last) {
+            row->stackAfter(last);
+            last = row;
+        }
+    }
     InsFavoriteAndHistory();
 }
 
@@ -111,36 +140,43 @@ void HomePageEntry::DestroyBlock(QQuickItem* block)
 
 void HomePageEntry::InsFavoriteAndHistory()
 {
-    // Whatever an earlier build made of the rows goes: the latest build alone shows.
-    RemoveFavoriteAndHistory();
+    // The rows that show stay until both lists have come: a refresh that fails keeps them.
+    std::erase(FavoriteAndHistoryParents, nullptr);
+    const bool refreshing = !FavoriteAndHistoryParents.empty();
     const int rows = ++m_rows;
     setElastic(false);
-    this->rows.setStatus(LoadState::Loading);
+    if (!refreshing)
+        this->rows.setStatus(LoadState::Loading);
+    const auto failed = WhileAlive([this, rows, refreshing](const ResponseData&) {
+        if (rows != m_rows)
+            return;
+        if (refreshing) {
+            ToastRefreshFailed();
+            FinishFavoriteAndHistory(false);
+        } else {
+            FinishFavoriteAndHistory(true);
+        }
+    });
     KorvatoWebAPI::GetUserCollectCourse(
-        1, 3, WhileAlive([this, rows](const CourseToShowListInfo& favourites) {
+        1, 3, WhileAlive([this, rows, failed](const CourseToShowListInfo& favourites) {
             if (rows != m_rows)
                 return;
-            AssignFavoriteAndHistory(GameEntry::GetLocalText("collect"),
-                                     GameEntry::GetLocalText("You have not bookmarked the course"), favourites,
-                                     &HomePageEntry::FavoritesButton);
             KorvatoWebAPI::GetUserHistoryCourse(
-                1, 3, WhileAlive([this, rows](const CourseToShowListInfo& history) {
+                1, 3, WhileAlive([this, rows, favourites](const CourseToShowListInfo& history) {
                     if (rows != m_rows)
                         return;
+                    RemoveFavoriteAndHistory();
+                    AssignFavoriteAndHistory(GameEntry::GetLocalText("collect"),
+                                             GameEntry::GetLocalText("You have not bookmarked the course"), favourites,
+                                             &HomePageEntry::FavoritesButton);
                     AssignFavoriteAndHistory(GameEntry::GetLocalText("history"),
                                              GameEntry::GetLocalText("You have not yet conducted the course training"),
                                              history, &HomePageEntry::HistorysButton);
                     FinishFavoriteAndHistory(false);
                 }),
-                WhileAlive([this, rows](const ResponseData&) {
-                    if (rows == m_rows)
-                        FinishFavoriteAndHistory(true);
-                }));
+                failed);
         }),
-        WhileAlive([this, rows](const ResponseData&) {
-            if (rows == m_rows)
-                FinishFavoriteAndHistory(true);
-        }));
+        failed);
 }
 
 void HomePageEntry::AssignFavoriteAndHistory(const QString& title, const QString& emptyText,
@@ -182,11 +218,7 @@ void HomePageEntry::RefreshFavoriteAndHistory()
 
 void HomePageEntry::RefreshHomePage()
 {
-    for (const QPointer<QQuickItem>& block : objects)
-        DestroyBlock(block);
-    objects.clear();
-    // Rows still on their way belong to the page that goes.
-    ++m_rows;
+    // What shows stays until the new replies have come.
     Init();
 }
 

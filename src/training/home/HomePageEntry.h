@@ -66,6 +66,7 @@ private:
     void InsPictureCarousel();
     void InsCourseModules();
     void OnAreas(const JHomePageList& reply);
+    void ToastRefreshFailed();
     void InsFavoriteAndHistory();
     void AssignFavoriteAndHistory(const QString& title, const QString& emptyText, const CourseToShowListInfo& reply,
                                   void (HomePageEntry::*more)());

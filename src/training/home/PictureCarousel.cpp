@@ -142,19 +142,26 @@ float PictureCarousel::AnchoredX() const
 
 void PictureCarousel::RefrshPic(int type)
 {
-    Clear();
-    // Nothing of the previous load stays: neither its dots nor its timer, whatever this one brings.
-    CancelAutoPlay();
-    if (carouselBar)
-        carouselBar->ClearPoint();
-    SlideTo(0, 0);
-    setCollapsed(false);
-    setEmpty(false);
+    // The banners that show stay until the new ones have come: a refresh that fails keeps them.
+    const auto reset = [this] {
+        Clear();
+        // Nothing of the previous load stays: neither its dots nor its timer, whatever this one brings.
+        CancelAutoPlay();
+        if (carouselBar)
+            carouselBar->ClearPoint();
+        SlideTo(0, 0);
+        setCollapsed(false);
+        setEmpty(false);
+    };
+    std::erase(photos, nullptr);
+    if (photos.empty())
+        reset();
 
     const int load = ++m_load;
-    KorvatoWebAPI::RotationList(type, WhileAlive([this, load](const JRotationList& reply) {
+    KorvatoWebAPI::RotationList(type, WhileAlive([this, load, reset](const JRotationList& reply) {
                                     if (load != m_load)
                                         return;
+                                    reset();
                                     if (reply.data.isEmpty()) {
                                         setCollapsed(true);
                                         return;
@@ -172,7 +179,7 @@ void PictureCarousel::RefrshPic(int type)
                                         carouselBar->InstantiatePoint(int(photos.size()));
                                 }),
                                 WhileAlive([this, load](const ResponseData&) {
-                                    if (load == m_load)
+                                    if (load == m_load && photos.empty())
                                         setEmpty(true);
                                 }));
 }

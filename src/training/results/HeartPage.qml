@@ -123,8 +123,17 @@ SlidingPage {
         }
     }
 
+    StatusView {
+        anchors.centerIn: parent
+        width: parent.width
+        field: heart.HeartState
+        emptyIcon: "heart-pulse"
+        emptyText: Texts.local("No heart rate was measured")
+    }
+
     ColumnLayout {
         anchors.fill: parent
+        visible: heart.HeartState.status === LoadState.Success
         spacing: Theme.spaceM
 
         RowLayout {

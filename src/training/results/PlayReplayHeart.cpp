@@ -2,6 +2,8 @@
 
 #include "training/heart/D06_HeartData.h"
 
+#include <algorithm>
+
 PlayReplayHeart::PlayReplayHeart(QObject* parent)
     : ReplayView(parent)
 {
@@ -38,5 +40,8 @@ void PlayReplayHeart::ShowHeartData(const D06_HeartData& heart)
     avgHeartText.setText(QString::number(heart.AvgHeartRate, 'f', 0));
     maxHeartPText.setText(QString::number(heart.MaxHeartRatePercentage * 100, 'f', 0) + "%");
     avgHeartPText.setText(QString::number(heart.AvgHeartRatePercentage * 100, 'f', 0) + "%");
+    const bool measured = heart.MaxHeartRate > 0
+                       || std::ranges::any_of(heart.ExerciseHeartRateCurve, [](float rate) { return rate > 0; });
+    HeartState.setStatus(measured ? LoadState::Success : LoadState::SuccessNotData);
     emit fadeIn();
 }

@@ -26,6 +26,8 @@ class PlayReplayHeart : public ReplayView {
     UI_FIELD(TextState, avgHeartText)
     UI_FIELD(TextState, maxHeartPText)
     UI_FIELD(TextState, avgHeartPText)
+    /// Empty when no belt measured the run, so that the page says so instead of charting zeros.
+    UI_FIELD(LoadState, HeartState)
 
 public:
     /// The smallest bar, in minutes.
