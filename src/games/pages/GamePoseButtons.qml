@@ -130,12 +130,15 @@ Item {
             }
         }
 
-        Caption {
+        // Read from the mat, where the poses are held.
+        Body {
             Layout.fillWidth: true
             text: Texts.local("Or hold a pose for three seconds")
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
+            font.pixelSize: Theme.fontMat
+            lineHeight: 0.9
+            maximumLineCount: 2
         }
     }
 }
