@@ -132,7 +132,9 @@ Item {
 
         // Read from the mat, where the poses are held.
         Body {
+            // As wide as the choices, whatever the text's length.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             text: Texts.local("Or hold a pose for three seconds")
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textSecondary
