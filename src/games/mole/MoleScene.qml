@@ -306,7 +306,7 @@ Item {
                 y: Theme.spaceS
                 text: Texts.local("Score")
                 color: Theme.textSecondary
-                font.pixelSize: Theme.fontHeading
+                font.pixelSize: Theme.fontMat
             }
             Text {
                 objectName: "MoleScore"
@@ -318,18 +318,22 @@ Item {
                 font.weight: Font.Black
             }
         }
+        // The rule, in the band under the holes, clear of the player's picture.
         Text {
             x: Theme.spaceL
-            width: 390
-            y: scoreFrame.y + scoreFrame.height + Theme.spaceM
+            width: parent.width - 360 - 3 * Theme.spaceL
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spaceL
             text: Texts.local("Whack the brown moles, spare the red ones")
             color: Theme.text
             style: Text.Outline
             styleColor: Theme.moleInk
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: Theme.fontMat
             font.weight: Font.Bold
+            lineHeight: 0.9
+            maximumLineCount: 2
         }
 
         // Right: the clock and the camera picture
@@ -431,8 +435,10 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textSecondary
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: Theme.fontMat
+                lineHeight: 0.9
                 wrapMode: Text.Wrap
+                maximumLineCount: 2
             }
         }
 

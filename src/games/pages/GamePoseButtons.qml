@@ -130,12 +130,17 @@ Item {
             }
         }
 
-        Caption {
+        // Read from the mat, where the poses are held.
+        Body {
+            // As wide as the choices, whatever the text's length.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             text: Texts.local("Or hold a pose for three seconds")
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
+            font.pixelSize: Theme.fontMat
+            lineHeight: 0.9
+            maximumLineCount: 2
         }
     }
 }

@@ -178,9 +178,14 @@ Item {
                 Layout.fillHeight: true
                 spacing: Theme.spaceXS
 
-                Caption {
+                Body {
+                    Layout.fillWidth: true
                     text: Texts.local("Hits by number")
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontMat
                     maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontTitle
                 }
 
                 GridLayout {
@@ -204,8 +209,8 @@ Item {
                             spacing: Theme.spaceXS
 
                             Rectangle {
-                                Layout.preferredWidth: Theme.iconM
-                                Layout.preferredHeight: Theme.iconM
+                                Layout.preferredWidth: Theme.iconL
+                                Layout.preferredHeight: Theme.iconL
                                 radius: width / 2
                                 color: Theme.flowOrbs[hitCount.index]
 
@@ -213,16 +218,19 @@ Item {
                                     anchors.centerIn: parent
                                     text: hitCount.index + 1
                                     color: Theme.text
-                                    font.pixelSize: Theme.fontCaption
+                                    font.pixelSize: Theme.fontTitle
                                     font.weight: Font.Black
                                 }
                             }
 
-                            Heading {
+                            Text {
                                 objectName: "PointHitNumberText"
                                 Layout.fillWidth: true
                                 text: hitCount.modelData
-                                maximumLineCount: 1
+                                color: Theme.text
+                                font.pixelSize: Theme.fontMat
+                                font.bold: true
+                                elide: Text.ElideRight
                             }
                         }
                     }

@@ -193,10 +193,12 @@ Item {
             anchors.margins: Theme.spaceL
             spacing: 0
 
-            Title {
+            Text {
                 text: Texts.local("Score")
                 color: Theme.textSecondary
-                maximumLineCount: 1
+                style: Text.Outline
+                styleColor: Theme.overlay
+                font.pixelSize: Theme.fontMat
             }
 
             Text {

@@ -78,9 +78,10 @@ Item {
                     ColumnLayout {
                         spacing: 0
 
-                        Caption {
+                        Text {
                             text: Texts.local("Score")
                             color: Theme.textSecondary
+                            font.pixelSize: Theme.fontMat
                         }
 
                         Text {

@@ -199,9 +199,10 @@ Item {
             y: Theme.spaceL
             width: Math.max(280, implicitWidth)
 
-            Caption {
+            Text {
                 text: Texts.local("Score")
                 color: Theme.textSecondary
+                font.pixelSize: Theme.fontMat
             }
             Text {
                 objectName: "TorchScore"
@@ -373,14 +374,17 @@ Item {
 
                     spacing: Theme.spaceXS
 
-                    Caption {
+                    Text {
                         text: counter.modelData.label
                         color: Theme.textSecondary
+                        font.pixelSize: Theme.fontMat
                     }
-                    Heading {
+                    Text {
                         objectName: "TorchesLit" + counter.modelData.label
                         text: counter.modelData.field.text
-                        maximumLineCount: 1
+                        color: Theme.text
+                        font.pixelSize: Theme.fontMat
+                        font.weight: Font.Black
                     }
                 }
             }

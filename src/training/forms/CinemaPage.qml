@@ -3,7 +3,8 @@ import Korvato.Platform
 import Korvato.Training
 import Korvato.Ui
 
-// Cinema mode: the course video over the whole screen, with the figures, the video bar and the pause panel.
+// Cinema mode: the course video over the whole screen, with the figures, the video bar and the pause panel. What is
+// read from the mat keeps to a band along the left edge, under the header, clear of the coach in the middle.
 Page {
     id: page
 
@@ -34,6 +35,8 @@ Page {
     }
 
     TrainingHeader {
+        id: header
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -44,7 +47,7 @@ Page {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.leftMargin: Theme.pageMargin
-        anchors.topMargin: Theme.headerHeight
+        anchors.topMargin: header.height
         form: form
         visible: form.Details.active
     }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Korvato.Ui
 
-// A tool of a training page with its caption under it, so that each one says what it does before it is tried.
+// A tool of a training page with its caption under it, so that each one says what it does before it is tried. The
+// caption keeps to one line, as wide as it needs, so that the tools of a row stand apart.
 ColumnLayout {
     id: tool
 
@@ -20,14 +21,11 @@ ColumnLayout {
     }
     Text {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 1.1 * Theme.controlHeight
         text: tool.caption
         color: Theme.text
         font.pixelSize: Theme.fontCaption
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        wrapMode: Text.NoWrap
         style: Text.Outline
         styleColor: Theme.overlay
         Accessible.ignored: true

@@ -37,6 +37,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // Clear of the top edge, level with the tools.
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(parent.width, titles.implicitWidth + 2 * Theme.spaceM,
@@ -45,22 +46,28 @@ Item {
                 radius: Theme.radiusM
                 color: Theme.scrim
 
-                ColumnLayout {
+                RowLayout {
                     id: titles
 
                     anchors.fill: parent
                     anchors.leftMargin: Theme.spaceM
                     anchors.rightMargin: Theme.spaceM
-                    spacing: 0
+                    spacing: Theme.spaceM
 
-                    Heading {
-                        Layout.fillWidth: true
-                        field: header.form.CourseNameText
-                        maximumLineCount: 1
-                    }
-                    // The place in the course, read from the mat.
                     Text {
-                        Layout.fillWidth: true
+                        objectName: header.form.CourseNameText.objectName
+                        Layout.maximumWidth: titleSpace.width - 2 * Theme.spaceM - place.implicitWidth - titles.spacing
+                        text: header.form.CourseNameText.text
+                        visible: header.form.CourseNameText.active
+                        color: Theme.text
+                        font.pixelSize: Theme.fontMat
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        id: place
+
+                        objectName: header.form.CurrentCourseVideoText.objectName
                         text: header.form.CurrentCourseVideoText.text
                         visible: header.form.CurrentCourseVideoText.active && text !== ""
                         color: Theme.textSecondary
@@ -84,12 +91,14 @@ Item {
                 name: "ResolveButton"
                 visible: header.form.ResolveButton.active
                 icon: "mortarboard"
-                caption: Texts.local("Teaching clips")
+                caption: Texts.local("Tool.Clips")
+                help: Texts.local("Teaching clips")
             }
             Tool {
                 name: "BluetoothPop"
                 icon: "heart-pulse"
-                caption: Texts.local("Heart rate belt")
+                caption: Texts.local("Tool.Belt")
+                help: Texts.local("Heart rate belt")
             }
             Tool {
                 name: "setting"
@@ -100,7 +109,8 @@ Item {
             Tool {
                 name: "ScreencastHelp"
                 icon: "cast"
-                caption: Texts.local("ScreencastHelp")
+                caption: Texts.local("Tool.Cast")
+                help: Texts.local("ScreencastHelp")
             }
             Tool {
                 name: "Feedback"
@@ -116,13 +126,15 @@ Item {
 
         property string name
         property alias icon: button.iconName
+        /// What the button is called in full, for those who do not see it.
+        property string help: caption
 
         IconButton {
             id: button
 
             objectName: tool.name
             size: Theme.controlHeight * 0.75
-            text: tool.caption
+            text: tool.help
             color: Theme.scrim
         }
     }

@@ -10,15 +10,7 @@ import Korvato.Ui
 Page {
     id: page
 
-    title: results.CourseNameText.text
-    actions: [
-        Tag {
-            anchors.verticalCenter: parent?.verticalCenter
-            field: results.ProcessText
-            text: results.ProcessText.text
-            tint: Theme.textSecondary
-        }
-    ]
+    showHeader: false
 
     D06_1 {
         id: results
@@ -28,10 +20,21 @@ Page {
         autoNextCountDown: ring.bar
     }
 
+    ResultsHeader {
+        id: header
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.spaceS
+        anchors.rightMargin: Theme.pageMargin
+        form: results
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: Theme.pageMargin
-        anchors.topMargin: 0
+        anchors.topMargin: header.y + header.height + Theme.spaceS
         spacing: Theme.spaceL
 
         ColumnLayout {
@@ -56,7 +59,7 @@ Page {
 
         // Beside the pages: the count-down to the next video and the ways on.
         ColumnLayout {
-            Layout.preferredWidth: 560
+            Layout.preferredWidth: 640
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: Theme.spaceM
@@ -74,8 +77,8 @@ Page {
                         id: ring
 
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 240
-                        height: 240
+                        width: 280
+                        height: 280
                     }
 
                     Body {
@@ -83,7 +86,7 @@ Page {
                         horizontalAlignment: Text.AlignHCenter
                         visible: ring.counting
                         text: Texts.local("The next video starts soon")
-                        font.pixelSize: Theme.fontHeading
+                        font.pixelSize: Theme.fontMat
                     }
                 }
             }

@@ -43,19 +43,23 @@ SlidingPage {
         }
 
         ColumnLayout {
-            Layout.preferredWidth: 420
+            Layout.preferredWidth: 460
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignVCenter
             spacing: Theme.spaceS
 
-            Tag {
+            Body {
+                Layout.fillWidth: true
                 text: page.good ? Texts.local("Good move") : Texts.local("Needs work")
-                tint: page.good ? Theme.success : Theme.warning
+                color: page.good ? Theme.success : Theme.warning
+                font.pixelSize: Theme.fontMat
+                font.bold: true
+                maximumLineCount: 2
             }
 
             Body {
                 text: Texts.local("Accuracy")
-                font.pixelSize: Theme.fontHeading
+                font.pixelSize: Theme.fontMat
                 color: Theme.textSecondary
             }
 
@@ -70,8 +74,9 @@ SlidingPage {
                     wrapMode: Text.NoWrap
                 }
 
-                Headline {
+                Text {
                     Layout.alignment: Qt.AlignBaseline
+                    font.pixelSize: Theme.fontMat
                     text: "%"
                     color: Theme.textSecondary
                 }
@@ -88,36 +93,39 @@ SlidingPage {
                     Layout.columnSpan: 2
                     text: Texts.local("In the video")
                     color: Theme.textSecondary
+                    font.pixelSize: Theme.fontMat
                 }
 
                 Body {
                     text: Texts.local("From")
                     color: Theme.textSecondary
+                    font.pixelSize: Theme.fontMat
                     wrapMode: Text.NoWrap
                 }
 
                 Body {
                     Layout.fillWidth: true
                     field: clip.StartTimeText
-                    font.pixelSize: Theme.fontHeading
+                    font.pixelSize: Theme.fontMat
                     maximumLineCount: 1
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.fontCaption
+                    minimumPixelSize: Theme.fontTitle
                 }
 
                 Body {
                     text: Texts.local("To")
                     color: Theme.textSecondary
+                    font.pixelSize: Theme.fontMat
                     wrapMode: Text.NoWrap
                 }
 
                 Body {
                     Layout.fillWidth: true
                     field: clip.EndTimeText
-                    font.pixelSize: Theme.fontHeading
+                    font.pixelSize: Theme.fontMat
                     maximumLineCount: 1
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.fontCaption
+                    minimumPixelSize: Theme.fontTitle
                 }
             }
         }

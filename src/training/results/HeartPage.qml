@@ -39,7 +39,7 @@ SlidingPage {
             x: Theme.spaceM
             y: Theme.spaceS
             width: parent.width - 2 * Theme.spaceM
-            font.pixelSize: Theme.fontHeading
+            font.pixelSize: Theme.fontMat
             font.bold: true
             maximumLineCount: 1
         }
@@ -77,7 +77,7 @@ SlidingPage {
             RingChart {
                 id: ring
 
-                Layout.preferredWidth: Math.min(200, parent.height)
+                Layout.preferredWidth: Math.min(240, parent.height)
                 Layout.preferredHeight: Layout.preferredWidth
                 thickness: 24
 
@@ -85,7 +85,7 @@ SlidingPage {
                     id: share
 
                     anchors.centerIn: parent
-                    font.pixelSize: Theme.fontHeading
+                    font.pixelSize: Theme.fontMat
                     font.bold: true
                     wrapMode: Text.NoWrap
                 }
@@ -107,6 +107,7 @@ SlidingPage {
                     Body {
                         Layout.alignment: Qt.AlignBaseline
                         text: Texts.local("bpm")
+                        font.pixelSize: Theme.fontMat
                         color: Theme.textSecondary
                         wrapMode: Text.NoWrap
                     }
@@ -117,6 +118,7 @@ SlidingPage {
 
                     Layout.fillWidth: true
                     color: Theme.textSecondary
+                    font.pixelSize: Theme.fontMat
                     maximumLineCount: 1
                 }
             }
@@ -151,6 +153,7 @@ SlidingPage {
 
                     objectName: "lianchart1"
                     anchors.fill: parent
+                    fontSize: Theme.fontTitle
                     values: heart.lianchart1
                     valueTexts: [heart.HeartText1.text, heart.HeartText2.text, heart.HeartText3.text,
                         heart.HeartText4.text, heart.HeartText5.text]

@@ -10,8 +10,8 @@ Item {
     property alias bar: countdown.bar
     readonly property bool counting: countdown.visible
 
-    implicitWidth: 128
-    implicitHeight: 128
+    implicitWidth: Theme.controlHeight
+    implicitHeight: Theme.controlHeight
     Accessible.name: Texts.local("The next video starts soon")
 
     CountdownRing {

@@ -18,7 +18,7 @@ SlidingPage {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: 2
             spacing: 0
 
             Item { Layout.fillHeight: true }
@@ -26,7 +26,7 @@ SlidingPage {
             Body {
                 Layout.alignment: Qt.AlignHCenter
                 text: Texts.local("Score")
-                font.pixelSize: Theme.fontTitle
+                font.pixelSize: Theme.fontMat
                 color: Theme.textSecondary
             }
 
@@ -34,7 +34,7 @@ SlidingPage {
                 objectName: "Score"
                 Layout.alignment: Qt.AlignHCenter
                 text: over.ScoreText.text
-                font.pixelSize: 1.6 * Theme.fontGiant
+                font.pixelSize: 1.4 * Theme.fontGiant
                 font.bold: true
                 wrapMode: Text.NoWrap
             }
@@ -52,8 +52,8 @@ SlidingPage {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 1
-            spacing: Theme.spaceM
+            Layout.preferredWidth: 3
+            spacing: Theme.spaceS
 
             StatRow {
                 icon: "stopwatch"
@@ -77,7 +77,7 @@ SlidingPage {
 
                 Body {
                     field: over.CaloriesHamburgerText
-                    font.pixelSize: Theme.fontHeading
+                    font.pixelSize: Theme.fontMat
                     font.bold: true
                     color: Theme.member
                     wrapMode: Text.NoWrap

@@ -44,11 +44,12 @@ RowLayout {
         }
     }
 
-    Caption {
+    Body {
         id: label
 
         Layout.fillWidth: true
-        color: Theme.text
+        font.pixelSize: Theme.fontMat
+        lineHeight: 0.9
         maximumLineCount: 2
     }
 }

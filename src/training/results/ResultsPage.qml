@@ -13,15 +13,7 @@ import Korvato.Ui
 Page {
     id: page
 
-    title: results.CourseNameText.text
-    actions: [
-        Tag {
-            anchors.verticalCenter: parent?.verticalCenter
-            field: results.ProcessText
-            text: results.ProcessText.text
-            tint: Theme.textSecondary
-        }
-    ]
+    showHeader: false
 
     D06 {
         id: results
@@ -39,10 +31,21 @@ Page {
         skipOneFrame: true
     }
 
+    ResultsHeader {
+        id: header
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.spaceS
+        anchors.rightMargin: Theme.pageMargin
+        form: results
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: Theme.pageMargin
-        anchors.topMargin: 0
+        anchors.topMargin: header.y + header.height + Theme.spaceS
         spacing: Theme.spaceL
 
         ColumnLayout {
@@ -94,7 +97,7 @@ Page {
 
         // Beside the pages: what the camera sees of the user, the poses that act hands-free, and the ways on.
         ColumnLayout {
-            Layout.preferredWidth: 560
+            Layout.preferredWidth: 640
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: Theme.spaceS
@@ -128,22 +131,27 @@ Page {
                             visible: results.UserSeen.active
                         }
 
-                        Caption {
+                        Body {
                             anchors.centerIn: parent
                             width: parent.width - 2 * Theme.spaceS
                             horizontalAlignment: Text.AlignHCenter
                             visible: !results.UserSeen.active
                             text: Texts.local("Step in front of the camera")
+                            font.pixelSize: Theme.fontMat
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: Theme.fontHeading
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
                         }
                     }
 
-                    Caption {
+                    Body {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         text: Texts.local("Swipe a hand sideways to turn the page")
-                        maximumLineCount: 1
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 0.75 * Theme.fontCaption
+                        font.pixelSize: Theme.fontMat
+                        lineHeight: 0.9
+                        maximumLineCount: 2
                     }
 
                     ColumnLayout {

@@ -44,7 +44,7 @@ Rectangle {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 0
+            spacing: -Theme.spaceS
 
             RowLayout {
                 spacing: Theme.spaceXS
@@ -52,7 +52,7 @@ Rectangle {
                 Body {
                     id: value
 
-                    font.pixelSize: Theme.fontTitle
+                    font.pixelSize: Theme.fontMat
                     font.bold: true
                     maximumLineCount: 1
                     wrapMode: Text.NoWrap
@@ -64,6 +64,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignBaseline
                     visible: text !== ""
                     color: Theme.textSecondary
+                    font.pixelSize: Theme.fontMat
                     wrapMode: Text.NoWrap
                 }
             }
@@ -73,7 +74,11 @@ Rectangle {
 
                 Layout.fillWidth: true
                 color: Theme.textSecondary
+                font.pixelSize: Theme.fontMat
                 maximumLineCount: 1
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontTitle
             }
         }
 
