@@ -43,9 +43,16 @@ Dialog {
             Layout.fillWidth: true
             objectName: "PayChannel" + index
             text: modelData.name
-            value: index === rules.selectedIndex ? "✓" : ""
-            showChevron: false
+            picture: modelData.picture
+            Accessible.role: Accessible.RadioButton
+            Accessible.checkable: true
+            Accessible.checked: index === rules.selectedIndex
             onClicked: rules.selectRow(index)
+            trailing: Icon {
+                name: index === rules.selectedIndex ? "check-circle-fill" : "circle"
+                color: index === rules.selectedIndex ? Theme.accent : Theme.textMuted
+                size: Theme.iconM
+            }
         }
     }
 }
