@@ -37,6 +37,8 @@ Dialog {
         model: rules.channels
 
         delegate: ListRow {
+            id: channel
+
             required property var modelData
             required property int index
 
@@ -49,8 +51,8 @@ Dialog {
             Accessible.checked: index === rules.selectedIndex
             onClicked: rules.selectRow(index)
             trailing: Icon {
-                name: index === rules.selectedIndex ? "check-circle-fill" : "circle"
-                color: index === rules.selectedIndex ? Theme.accent : Theme.textMuted
+                name: channel.index === rules.selectedIndex ? "check-circle-fill" : "circle"
+                color: channel.index === rules.selectedIndex ? Theme.accent : Theme.textMuted
                 size: Theme.iconM
             }
         }
