@@ -22,6 +22,9 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQuickItem>
+
+#include <functional>
 
 using namespace UIFormAssetNames;
 
@@ -102,6 +105,12 @@ TEST_F(Shop, OpeningThePaymentPopUpCreatesTheOrderAndSelectsTheFirstChannel)
     EXPECT_EQ(pay->selectedIndex(), 0);
     pay->selectRow(1);
     EXPECT_EQ(pay->_paymentMethod->payeeCode, "TapPayCardsPay");
+    // Each row shows its channel's own icon.
+    for (const QVariant& row : pay->channels()) {
+        const auto* const picture = row.toMap().value("picture").value<ImageState*>();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(StepUntil([&] { return !picture->image().isNull(); }));
+    }
 
     // Closing without paying keeps the order.
     emit pay->backBtn.clicked();
@@ -235,7 +244,7 @@ TEST_F(Shop, TheBuyButtonWaitsForTheSelectedPlansAnswerAndAFailureDoesNotHoldItB
     page->selectPlan(1);
     EXPECT_FALSE(page->buyReady());
     EXPECT_TRUE(StepUntil([&] { return page->buyReady(); }));
-    EXPECT_EQ(PopupText("Toast"), GameEntry::GetLocalText("Network Error!"));
+    EXPECT_EQ(PopupText("Toast"), GameEntry::GetLocalText("Network error. Please try again."));
 }
 
 TEST_F(Shop, PricesShowAtMostTwoDecimals)
@@ -450,6 +459,36 @@ TEST_F(Shop, APaidOrderIsListedWithItsTypeAmountAndUnknownValuesStayUnknown)
                          GameEntry::GetLocalText("transactionStatus.Successful transaction"), QString("X 290")));
     EXPECT_EQ(shown({.actualPayAmount = 29.5f, .monetaryUnit = "X", .orderType = "9", .transactionStatus = "7"}),
               std::tuple(QString("unknown"), QString("unknown"), QString("X 29.5")));
+}
+
+TEST_F(Shop, AnOrderRowShowsThePictureOfWhatWasBought)
+{
+    QString order;
+    KorvatoWebAPI::GetOrderByBuyMember(
+        "year", true, [&order](const OrderByBuyMemberResponse& reply) { order = reply.data.orderUuid; });
+    ASSERT_TRUE(StepUntil([&] { return !order.isEmpty(); }));
+    ASSERT_TRUE(Settle(order));
+
+    GameEntry::UI->OpenUIForm(UIView_UserOrderRecords);
+    auto* const form = GameEntry::UI->GetUIForm(UIView_UserOrderRecords);
+    ASSERT_TRUE(form);
+    // The rows of the list, wherever the view keeps them.
+    const std::function<UserOrderRecordsItem*(QQuickItem*)> rowIn = [&](QQuickItem* item) -> UserOrderRecordsItem* {
+        if (auto* const found = item->findChild<UserOrderRecordsItem*>(QString(), Qt::FindDirectChildrenOnly))
+            return found;
+        for (QQuickItem* child : item->childItems()) {
+            if (auto* const found = rowIn(child))
+                return found;
+        }
+        return nullptr;
+    };
+    UserOrderRecordsItem* row = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        row = rowIn(form->item());
+        return row && !row->OrderUuid.text().isEmpty();
+    }));
+    EXPECT_EQ(row->OrderUuid.text(), order);
+    EXPECT_TRUE(StepUntil([&] { return !row->ProductPicture.image().isNull(); }));
 }
 
 TEST_F(Shop, ReopeningTheOrdersAsksAgainAndAFailureKeepsTheRows)

@@ -183,7 +183,7 @@ TEST_F(Reporting, ReportsAPendingOrderOnce)
     EXPECT_THAT(report(R"({"code":0})"), IsEmpty());
     EXPECT_THAT(Toasts(), IsEmpty());
     EXPECT_THAT(report(R"({"code":1})"), IsEmpty());
-    EXPECT_THAT(Toasts(), Contains("Network Error!"));
+    EXPECT_THAT(Toasts(), Contains("Network error. Please try again."));
 
     const std::pair<QByteArray, const char*> results[] = {
         {"2", R"("order_type":"1","platform":"Android","if_success":true,"fail_reason":"支付成功")"},

@@ -127,17 +127,22 @@ protected:
 TEST_F(GamePages, EachTileOpensItsGameAndOtherButtonsNothing)
 {
     ASSERT_TRUE(games && games->Visible());
+    // Each game's length is that of its run: whack-a-mole 120 s, torch 60 s, reaction flow 90 s.
     const struct {
-        QString button, name, scene;
-    } tiles[] = {{"Mole", "踩地鼠", "Mole"}, {"Torch", "传火炬", "Torch"}, {"ReactionFlow", "节奏点", "ReactionFlow"}};
+        QString button, name, scene, duration, length;
+        int seconds;
+    } tiles[] = {{"Mole", "踩地鼠", "Mole", "2'00", "02'00''", 120},
+                 {"Torch", "传火炬", "Torch", "1'00", "01'00''", 60},
+                 {"ReactionFlow", "节奏点", "ReactionFlow", "1'30", "01'30''", 90}};
 
     Click("Wall");
     Click("CourseToShow");
     Frames();
     EXPECT_EQ(GameEntry::UI->CurrentUIForm(), games.data()) << "no other name opens a page";
 
-    for (const auto& [button, name, scene] : tiles) {
+    for (const auto& [button, name, scene, duration, length, seconds] : tiles) {
         SCOPED_TRACE(button.toStdString());
+        EXPECT_EQ(games->lengthOf(button), length) << "the tile";
         Click(button);
         Frames();
         auto* const detail = Showing<View_GameDetail>(Keys::View_GameDetail);
@@ -145,14 +150,17 @@ TEST_F(GamePages, EachTileOpensItsGameAndOtherButtonsNothing)
         EXPECT_FALSE(games->Visible());
         ASSERT_TRUE(detail->_courseData);
         EXPECT_EQ(detail->_courseData->GameScene, scene);
-        EXPECT_EQ(detail->_courseData->GameDuration, "2'35");
+        EXPECT_EQ(detail->_courseData->GameDuration, duration);
         EXPECT_EQ(detail->CourseName.text(), name);
         EXPECT_FALSE(detail->CoverImage.image().isNull()) << "the game's own cover";
         ASSERT_TRUE(detail->GameLink());
-        EXPECT_EQ(detail->GameLink()->Duration.text(), "2'35");
+        EXPECT_EQ(detail->GameLink()->Duration.text(), length);
+        EXPECT_EQ(detail->DurationText.text(), length) << "the page's figure and its level row say one length";
+        EXPECT_FALSE(detail->CaloriesText.text().isEmpty());
+        EXPECT_FALSE(detail->DifficultyText.text().isEmpty());
         EXPECT_FALSE(detail->GameLink()->RankBtn.active() || detail->GameLink()->ExplainBtn.active());
         EXPECT_FALSE(detail->GameLink()->Toggle.isOn());
-        EXPECT_EQ(GameBPM::gameBarTime, 2 * 60 + 35);
+        EXPECT_EQ(GameBPM::gameBarTime, seconds);
         EXPECT_FALSE(Landscape());
         PressBack();
         EXPECT_TRUE(games->Visible());

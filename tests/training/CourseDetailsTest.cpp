@@ -155,6 +155,30 @@ TEST_F(CourseDetails, TheStartButtonOffersWhatTheCourseNeeds)
     }
 }
 
+TEST_F(CourseDetails, ANonMemberIsToldThatTeachingClipsAreForMembersAndTheStartThatTheCourseIs)
+{
+    CourseDetailsC04* const page = Open("morning-warm-up");
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->secitionGroup->Rows().empty());
+    CourseSectionItem* const row = page->secitionGroup->Rows()[0];
+    ASSERT_TRUE(row->ExplainBtn.active()) << "the section has teaching clips";
+    const auto message = [] { return GetComponent<BuyMemberPop>(Popup(BuyMemberPop::PopupName))->Message.text(); };
+
+    emit row->ExplainBtn.clicked();
+    ASSERT_TRUE(StepUntil([&] { return Popup(BuyMemberPop::PopupName) != nullptr; }));
+    EXPECT_FALSE(Showing(GetAssetBundleName(View_CourseResolve)));
+    EXPECT_EQ(message(), GameEntry::GetLocalText("Teaching clips are for members."));
+    Popup(BuyMemberPop::PopupName)->Hide();
+    ASSERT_TRUE(StepUntil([&] { return Popup(BuyMemberPop::PopupName) == nullptr; }));
+    PressBack();
+
+    // The next pop-up, for the start of a members' course, speaks of the course again.
+    ASSERT_TRUE(Open("squat-basics"));
+    Click("StartCourse");
+    ASSERT_TRUE(StepUntil([&] { return Popup(BuyMemberPop::PopupName) != nullptr; }));
+    EXPECT_EQ(message(), GameEntry::GetLocalText("This course is for members."));
+}
+
 TEST_F(CourseDetails, TheButtonCaptionEscapesTheServersTextAndPutsLaterPiecesOnLinesOfTheirOwn)
 {
     const QString space(QChar(0x3000));

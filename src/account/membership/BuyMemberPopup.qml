@@ -27,7 +27,7 @@ Dialog {
         }
     ]
 
-    BuyMemberPop {}
+    BuyMemberPop { id: rules }
 
-    DialogText { text: Texts.local("This course is for members.") }
+    DialogText { field: rules.Message }
 }

@@ -69,3 +69,13 @@ void LoadingImageRotate::Update()
     if (QQuickItem* const target = item())
         target->setRotation(target->rotation() + RotatePositon.z() * rotateSpeed);
 }
+
+void BuyMemberPop::Awake()
+{
+    SetMessageKey("This course is for members.");
+}
+
+void BuyMemberPop::SetMessageKey(const QString& key)
+{
+    Message.setText(GameEntry::GetLocalText(key));
+}

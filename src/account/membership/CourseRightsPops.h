@@ -68,13 +68,20 @@ public:
     static inline const QString PopupName = "UIPopup_RedemptionCode";
 };
 
-/// "UIPopup_BuyMember": members only; its opener sets the buttons.
+/// "UIPopup_BuyMember": members only; its opener sets the buttons and may say what is for members, which is the
+/// course unless it says otherwise.
 class BuyMemberPop : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    UI_FIELD(TextState, Message)
 
 public:
     static inline const QString PopupName = "UIPopup_BuyMember";
+    /// The dictionary key of the message.
+    void SetMessageKey(const QString& key);
+
+protected:
+    void Awake() override;
 };
 
 /// Turns its item by a fixed step every frame, whatever the frame time.

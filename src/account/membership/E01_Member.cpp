@@ -146,27 +146,27 @@ void E01_Member::OnSelected(int index)
     };
     m_askingButton = true;
     emit buyReadyChanged();
-    KorvatoWebAPI::GetMemberButtonInfo(uuid, WhileOpen([this, isSelected](const MemberButtonResponse& reply) {
-                                           if (!isSelected())
-                                               return;
-                                           _memberButtonResponse = reply;
-                                           m_askingButton = false;
-                                           GameEntry::UIStack->ShowLoadingPop("Loading...");
-                                           const QString content = reply.data.buttonContent;
-                                           renewalsBuyButton.setText(!content.isEmpty() ? content
-                                                                     : m_isMember
-                                                                         ? GameEntry::GetLocalText("Renew now")
-                                                                         : GameEntry::GetLocalText("Open now"));
-                                           GameEntry::UIStack->HideLoadingPop();
-                                           emit buyReadyChanged();
-                                       }),
-                                       WhileOpen([this, isSelected](const ResponseData&) {
-                                           GameEntry::UIStack->ShowToastPopWidthLocalText("Network Error!");
-                                           if (!isSelected())
-                                               return;
-                                           m_askingButton = false;
-                                           emit buyReadyChanged();
-                                       }));
+    KorvatoWebAPI::GetMemberButtonInfo(
+        uuid, WhileOpen([this, isSelected](const MemberButtonResponse& reply) {
+            if (!isSelected())
+                return;
+            _memberButtonResponse = reply;
+            m_askingButton = false;
+            GameEntry::UIStack->ShowLoadingPop("Loading...");
+            const QString content = reply.data.buttonContent;
+            renewalsBuyButton.setText(!content.isEmpty() ? content
+                                      : m_isMember       ? GameEntry::GetLocalText("Renew now")
+                                                         : GameEntry::GetLocalText("Open now"));
+            GameEntry::UIStack->HideLoadingPop();
+            emit buyReadyChanged();
+        }),
+        WhileOpen([this, isSelected](const ResponseData&) {
+            GameEntry::UIStack->ShowToastPopWidthLocalText("Network error. Please try again.");
+            if (!isSelected())
+                return;
+            m_askingButton = false;
+            emit buyReadyChanged();
+        }));
 }
 
 void E01_Member::LoadPrivilegeImage(const SelectMemberShowListData& plan)

@@ -3,6 +3,7 @@
 #include "E01_Member.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
+#include "backend/images/WebTextureManager.h"
 #include "backend/records/ProfileRecords.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/payment/ALiPayMobileCall.h"
@@ -80,6 +81,12 @@ void PaymentPop::OnGetPayeeInfoList(const PaymentMethodResponse& reply)
 {
     _paymentMethodResponse = reply;
     _paymentMethod.reset();
+    m_channelIcons.clear();
+    for (const PaymentMethod& method : reply.data) {
+        // Owned here and by the pop-up, so that the layout never takes them over.
+        m_channelIcons.push_back(std::make_unique<ImageState>(this));
+        BrennoltExtension::SetWebImage(m_channelIcons.back().get(), method.payIconPath);
+    }
     for (const PaymentMethod& method : reply.data) {
         if (action)
             action(method.payeeName);
@@ -124,8 +131,12 @@ void PaymentPop::selectRow(int index)
 QVariantList PaymentPop::channels() const
 {
     QVariantList rows;
-    for (const PaymentMethod& method : _paymentMethodResponse.data)
-        rows << QVariantMap{{"name", method.payeeName}, {"icon", method.payIconPath}};
+    for (qsizetype index = 0; index < _paymentMethodResponse.data.size(); ++index) {
+        const PaymentMethod& method = _paymentMethodResponse.data[index];
+        ImageState* const picture = index < qsizetype(m_channelIcons.size()) ? m_channelIcons[index].get() : nullptr;
+        rows << QVariantMap{
+            {"name", method.payeeName}, {"icon", method.payIconPath}, {"picture", QVariant::fromValue(picture)}};
+    }
     return rows;
 }
 

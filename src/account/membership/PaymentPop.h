@@ -6,6 +6,9 @@
 
 #include <QPointer>
 
+#include <memory>
+#include <vector>
+
 class UIPopup;
 class UIViewForm;
 struct PayVerifyStatusCompleteEvent;
@@ -40,7 +43,7 @@ class PaymentPop : public Behaviour {
     UI_FIELD(TextState, PriceText)
     UI_FIELD(ButtonState, PayButton)
     UI_FIELD(ButtonState, backBtn)
-    /// The channel rows: {name, icon}.
+    /// The channel rows: {name, icon, picture}, the picture being the icon's ImageState.
     Q_PROPERTY(QVariantList channels READ channels NOTIFY channelsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY channelsChanged)
 
@@ -83,6 +86,8 @@ private:
     void OnPayVerifyStatusComplete(const PayVerifyStatusCompleteEvent&);
 
     QString priceUnit = "PriceUnit";
+    /// The channels' icons, a row each.
+    std::vector<std::unique_ptr<ImageState>> m_channelIcons;
     ProductTypes _productTypes = ProductTypes::Member;
     QString _productUuid, _productName;
     bool _isOneself = true, _isHideShow = false, _autoPay = false;

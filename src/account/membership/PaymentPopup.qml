@@ -37,15 +37,24 @@ Dialog {
         model: rules.channels
 
         delegate: ListRow {
+            id: channel
+
             required property var modelData
             required property int index
 
             Layout.fillWidth: true
             objectName: "PayChannel" + index
             text: modelData.name
-            value: index === rules.selectedIndex ? "✓" : ""
-            showChevron: false
+            picture: modelData.picture
+            Accessible.role: Accessible.RadioButton
+            Accessible.checkable: true
+            Accessible.checked: index === rules.selectedIndex
             onClicked: rules.selectRow(index)
+            trailing: Icon {
+                name: channel.index === rules.selectedIndex ? "check-circle-fill" : "circle"
+                color: channel.index === rules.selectedIndex ? Theme.accent : Theme.textMuted
+                size: Theme.iconM
+            }
         }
     }
 }

@@ -21,6 +21,7 @@ Item {
         Picture {
             id: picture
 
+            field: order.ProductPicture
             implicitWidth: 132
             implicitHeight: 132
             radius: Theme.radiusS

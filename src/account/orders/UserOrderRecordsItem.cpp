@@ -34,11 +34,14 @@ void UserOrderRecordsItem::SetData(const std::optional<PayOrderProductInfo>& rec
         return;
     OrderType.setText(OrderTypeText(record->orderType));
     TransactionStatus.setText(TransactionStatusText(record->transactionStatus));
+    // A recycled row must not keep the picture of the order it showed before.
+    ProductPicture.setImage({});
     WebImage::SetWebImage(m_productImage, record->orderProductTitleImg);
     ProductName.setText(record->orderProductName);
     Amount.setText(Format::Price(record->actualPayAmount, record->monetaryUnit));
     OrderUuid.setText(record->orderUuid);
-    PayTime.setText(record->payTime);
+    const QDateTime paid = QDateTime::fromString(record->payTime, "yyyy-MM-dd HH:mm:ss");
+    PayTime.setText(paid.isValid() ? Format::DateTime(paid) : record->payTime);
     PayeeName.setText(record->payeeName);
 }
 

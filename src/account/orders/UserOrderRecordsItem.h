@@ -16,7 +16,8 @@ class UserOrderRecordsItem : public Behaviour {
     UI_FIELD(TextState, PayTime)
     UI_FIELD(TextState, PayeeName)
     UI_FIELD(ButtonState, copyButton)
-    /// The product picture's item, which the layout names.
+    UI_FIELD(ImageState, ProductPicture)
+    /// The product picture's item, which the layout names; it shows ProductPicture.
     Q_PROPERTY(QQuickItem* productImage MEMBER m_productImage)
 
 public:

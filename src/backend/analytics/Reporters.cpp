@@ -62,7 +62,9 @@ void BuriedOrderEvent::SendHttpEvent() const
         PayBPM::PayResult();
         Preferences::Instance().DeleteKey(key);
     };
-    const auto toast = [](const ResponseData&) { GameEntry::UIStack->ShowToastPopWidthLocalText("Network Error!"); };
+    const auto toast = [](const ResponseData&) {
+        GameEntry::UIStack->ShowToastPopWidthLocalText("Network error. Please try again.");
+    };
     KorvatoWebAPI::GetUserOrderStatus(order, GameEntry::UserData->WhileAlive(report),
                                       GameEntry::UserData->WhileAlive(toast));
 }

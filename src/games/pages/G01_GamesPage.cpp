@@ -2,6 +2,9 @@
 
 #include "backend/analytics/AnalyticsEvents.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "games/mole/MoleGame.h"
+#include "games/reaction/ReactionFlowManager.h"
+#include "games/torch/TorchManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObjects.h"
@@ -10,6 +13,7 @@
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
 #include "training/catalogue/CourseToShowItemUI.h"
+#include "ui/text/Format.h"
 
 namespace {
 
@@ -19,15 +23,25 @@ struct PoseGame {
     const char* name;
     const char* scene;
     QUrl G01_GamesPage::*cover;
+    /// The length of a run, as the game's own clock counts it, so that the tile and the details say what it lasts.
+    int seconds;
+    /// What a run burns, at about eight kilocalories a minute of play.
+    int calories;
+    const char* difficulty;
 };
 
 constexpr PoseGame PoseGames[] = {
-    {"Mole", "踩地鼠", "Mole", &G01_GamesPage::MoleSP},
-    {"Torch", "传火炬", "Torch", &G01_GamesPage::TorchSP},
-    {"ReactionFlow", "节奏点", "ReactionFlow", &G01_GamesPage::ReactionFlowSP},
+    {"Mole", "踩地鼠", "Mole", &G01_GamesPage::MoleSP, MoleGame::MoleGameManager::GameTotalTimeSeconds, 16, "G01.Easy"},
+    {"Torch", "传火炬", "Torch", &G01_GamesPage::TorchSP, TorchGame::TorchManager::GameTotalTimeSeconds, 8, "G01.Easy"},
+    {"ReactionFlow", "节奏点", "ReactionFlow", &G01_GamesPage::ReactionFlowSP,
+     ReactionFlow::ReactionFlowManager::GameTotalTimeSeconds, 12, "G01.Medium"},
 };
 
-const QString PoseGameDuration = "2'35";
+/// "minutes'seconds", as a game's details read it: "1'30".
+QString DurationText(int seconds)
+{
+    return QString("%1'%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+}
 
 const PoseGame* PoseGameOf(const QString& buttonName)
 {
@@ -116,10 +130,18 @@ std::optional<GameInfo> G01_GamesPage::GameOf(const QString& buttonName) const
     return GameInfo{
         .Cover = GameCover(this->*game->cover),
         .GameName = GameEntry::GetLocalText(game->name),
-        .GameDuration = PoseGameDuration,
+        .GameDuration = DurationText(game->seconds),
         .GameDesc = "",
+        .Calories = QString::number(game->calories),
+        .Difficulty = GameEntry::GetLocalText(game->difficulty),
         .GameScene = game->scene,
     };
+}
+
+QString G01_GamesPage::lengthOf(const QString& buttonName) const
+{
+    const PoseGame* const game = PoseGameOf(buttonName);
+    return game ? Format::ClipLength(game->seconds) : QString();
 }
 
 void G01_GamesPage::OnButtonMessage(const ButtonMessage& message)

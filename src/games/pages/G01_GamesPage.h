@@ -47,6 +47,8 @@ public:
 
     /// What a press on one of the three game tiles hands on; none for any other button.
     std::optional<GameInfo> GameOf(const QString& buttonName) const;
+    /// The length of a run of the pose game of that tile, as its tile shows it.
+    Q_INVOKABLE QString lengthOf(const QString& buttonName) const;
     /// The cards made, in order, the placeholder last.
     const std::vector<QPointer<QQuickItem>>& Cards() const { return m_cards; }
 

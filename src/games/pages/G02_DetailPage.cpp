@@ -24,6 +24,7 @@ void G02_DetailPage::OnOpen(const OpenRequest& request)
     const auto* const record = std::any_cast<CourseToShowInfo>(&request);
     CourseName.setText(record ? record->courseName : QString());
     GameDetailBase::OnOpen(request);
+    ShowFacts(Calories, Difficulty, int(gameBarTime));
     SendDetailView();
 }
 

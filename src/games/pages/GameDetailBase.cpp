@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "training/details/CourseSecitionGroup.h"
+#include "ui/text/Format.h"
 
 CourseSectionItem* GameDetailBase::GameLink() const
 {
@@ -31,7 +32,8 @@ int GameDetailBase::SetGameLink(const QString& duration)
     _gamelink = Assets::Instantiate(gameLink, gameLinkInsParent);
     if (CourseSectionItem* const row = GameLink()) {
         row->Name.setText(GameEntry::GetLocalText("G02.primary"));
-        row->Duration.setText(duration);
+        const int seconds = GameBarSeconds(duration);
+        row->Duration.setText(seconds > 0 ? Format::ClipLength(seconds) : duration);
         row->RankBtn.setActive(false);
         row->ExplainBtn.setActive(false);
         row->ARTag.setActive(false);
@@ -39,6 +41,13 @@ int GameDetailBase::SetGameLink(const QString& duration)
         row->Toggle.SetIsOnWithoutNotify(false);
     }
     return GameBarSeconds(duration);
+}
+
+void GameDetailBase::ShowFacts(const QString& calories, const QString& difficulty, int seconds)
+{
+    CaloriesText.setText(calories);
+    DifficultyText.setText(difficulty);
+    DurationText.setText(Format::ClipLength(seconds));
 }
 
 void GameDetailBase::DestroyGameLink()

@@ -16,6 +16,10 @@ class GameDetailBase : public UIViewForm {
     UI_FIELD(ImageState, CoverImage)
     UI_FIELD(TextState, CourseName)
     UI_FIELD(ButtonState, startPlay)
+    /// What the page shows of the game, as ShowFacts sets it.
+    UI_FIELD(TextState, CaloriesText)
+    UI_FIELD(TextState, DifficultyText)
+    UI_FIELD(TextState, DurationText)
     Q_PROPERTY(QQmlComponent* gameLink MEMBER gameLink)
     Q_PROPERTY(QQuickItem* gameLinkInsParent MEMBER gameLinkInsParent)
     // Texts of the layout, read and never written here.
@@ -37,8 +41,11 @@ signals:
     void layoutTextsChanged();
 
 protected:
-    /// The section row with its duration text, in place of any before; the duration in seconds.
+    /// The section row with its duration ("minutes'seconds"), in place of any before; the duration in seconds.
     int SetGameLink(const QString& duration);
+    /// The calories and the difficulty that the page shows, and the length, which is that of the level row, so that
+    /// the page says one length of the game.
+    void ShowFacts(const QString& calories, const QString& difficulty, int seconds);
     void DestroyGameLink();
     /// The detail view's analytics, from the layout's texts.
     void SendDetailView();

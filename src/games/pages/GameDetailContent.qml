@@ -24,6 +24,8 @@ Item {
         property string icon
         property string value
         property string unit
+        /// The name of the value's text.
+        property string valueName
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -45,6 +47,7 @@ Item {
                 size: Theme.iconM
             }
             Heading {
+                objectName: stat.valueName
                 Layout.fillWidth: true
                 text: stat.value
                 horizontalAlignment: Text.AlignHCenter
@@ -86,9 +89,24 @@ Item {
             Layout.fillWidth: true
             spacing: Theme.spaceS
 
-            Stat { icon: "fire"; value: content.form.calories; unit: Texts.local("kcal") }
-            Stat { icon: "bar-chart-fill"; value: content.form.difficulty; unit: Texts.local("G02.Difficulty") }
-            Stat { icon: "clock"; value: content.form.courseDuration; unit: Texts.local("min") }
+            Stat {
+                valueName: "GameCalories"
+                icon: "fire"
+                value: content.form.CaloriesText.text
+                unit: Texts.local("kcal")
+            }
+            Stat {
+                valueName: "GameDifficulty"
+                icon: "bar-chart-fill"
+                value: content.form.DifficultyText.text
+                unit: Texts.local("G02.Difficulty")
+            }
+            Stat {
+                valueName: "GameDuration"
+                icon: "clock"
+                value: content.form.DurationText.text
+                unit: Texts.local("Duration")
+            }
         }
 
         Heading { text: Texts.local("G02.About the game") }

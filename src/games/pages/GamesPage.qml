@@ -40,19 +40,19 @@ Page {
             objectName: "Mole"
             cover: form.moleSP
             name: Texts.local("踩地鼠")
-            duration: "2'35"
+            duration: form.lengthOf("Mole")
         }
         GameTile {
             objectName: "Torch"
             cover: form.torchSP
             name: Texts.local("传火炬")
-            duration: "2'35"
+            duration: form.lengthOf("Torch")
         }
         GameTile {
             objectName: "ReactionFlow"
             cover: form.reactionFlowSP
             name: Texts.local("节奏点")
-            duration: "2'35"
+            duration: form.lengthOf("ReactionFlow")
         }
 
         Heading {

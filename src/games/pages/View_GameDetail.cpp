@@ -19,7 +19,11 @@ void View_GameDetail::OnOpen(const OpenRequest& request)
     GameDetailBase::OnOpen(request);
     CourseName.setText(_courseData ? _courseData->GameName : QString());
     CoverImage.setImage(_courseData ? _courseData->Cover : QImage());
-    GameBPM::gameBarTime = float(SetGameLink(_courseData ? _courseData->GameDuration : QString()));
+    const int seconds = SetGameLink(_courseData ? _courseData->GameDuration : QString());
+    GameBPM::gameBarTime = float(seconds);
+    // The game's own figures where the games page gives them, the layout's otherwise.
+    const bool own = _courseData && !_courseData->Calories.isEmpty();
+    ShowFacts(own ? _courseData->Calories : Calories, own ? _courseData->Difficulty : Difficulty, seconds);
     if (const CourseSectionItem* const row = GameLink())
         GameBPM::gameBarName = row->Name.text();
     SendDetailView();

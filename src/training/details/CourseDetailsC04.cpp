@@ -48,7 +48,7 @@ QString WholeNumber(double value)
 
 void NetworkError()
 {
-    GameEntry::UIStack->ShowToastPop("Network Error!");
+    GameEntry::UIStack->ShowToastPopWidthLocalText("Network error. Please try again.");
 }
 
 } // namespace
@@ -380,7 +380,7 @@ void CourseDetailsC04::OnExplain(CourseSectionItem* row)
     if (GameEntry::UserData->GetUserInfo().userMemberRelation.IsMember())
         PushAndOpen(GetAssetBundleName(View_CourseResolve), row->Info);
     else
-        ShowMemberPop();
+        ShowMemberPop("Teaching clips are for members.");
 }
 
 void CourseDetailsC04::OnButtonClickMessage(const ButtonMessage& message)
@@ -458,11 +458,13 @@ void CourseDetailsC04::ShowPaymentPop()
             }));
 }
 
-void CourseDetailsC04::ShowMemberPop()
+void CourseDetailsC04::ShowMemberPop(const QString& messageKey)
 {
     UIPopup* const popup = UIPopup::GetPopup(BuyMemberPop::PopupName);
     if (!popup)
         return;
+    if (BuyMemberPop* const pop = GetComponent<BuyMemberPop>(popup); pop && !messageKey.isEmpty())
+        pop->SetMessageKey(messageKey);
     // The template's first button is the one that does nothing, its second the one that leads to the membership.
     popup->SetButtonsCallbacks({{}, [self = QPointer(this)] {
                                     if (self)

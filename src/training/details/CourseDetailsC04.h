@@ -80,7 +80,8 @@ private:
     void OnExplain(CourseSectionItem* row);
     void OnRank(CourseSectionItem* row);
     void OnStartCourseBtn();
-    void ShowMemberPop();
+    /// The message is a dictionary key; none says that the course is for members.
+    void ShowMemberPop(const QString& messageKey = {});
     void ShowRedemptionPop();
     void ShowMemberNumber(const AuthorityInfo& authority, bool canStart);
     void ShowPaymentPop();

@@ -79,7 +79,7 @@ Page {
 
             x: (body.width - width) / 2
             y: Theme.spaceM
-            width: Math.min(body.width - 2 * Theme.pageMargin, 1320)
+            width: body.width - 2 * Theme.pageMargin
             spacing: Theme.spaceL
 
             RowLayout {

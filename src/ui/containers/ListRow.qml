@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import Korvato.Platform
 import Korvato.Ui
 
-// A row of a menu: icon, caption and subtitle, then a value and either a chevron or the `trailing` controls.
+// A row of a menu: icon (or `picture`), caption and subtitle, then a value and either a chevron or the `trailing`
+// controls.
 BaseButton {
     id: row
 
+    property ImageState picture
     property string subtitle
     property string value
     property alias trailing: trailing.data
@@ -31,6 +34,16 @@ BaseButton {
 
     contentItem: RowLayout {
         spacing: Theme.spaceS
+
+        Picture {
+            Layout.rightMargin: Theme.spaceXS
+            implicitWidth: Theme.compactHeight
+            implicitHeight: Theme.compactHeight
+            visible: row.picture !== null
+            radius: Theme.spaceS
+            color: Theme.accentSoft
+            field: row.picture
+        }
 
         Rectangle {
             Layout.rightMargin: Theme.spaceXS
