@@ -214,7 +214,11 @@ void Demo::AddCommands(ScriptRunner& runner)
             throw Error("belt takes a rate in beats per minute, or off");
         central.SetRate(bpm);
     });
-    runner.Add("network", [](const ScriptLine& line) { System().online = line.Choice(1, {"off", "on"}) == 1; });
+    // The backend is on this computer: with the network off, it stops answering the app as a remote one would.
+    runner.Add("network", [this](const ScriptLine& line) {
+        System().online = line.Choice(1, {"off", "on"}) == 1;
+        BackendControl(m_backendAddress).Command("offline", {{"value", System().online ? "false" : "true"}});
+    });
     // As a course card would: the course details of the course with that uuid, over the showing pages.
     runner.Add("course", [&runner](const ScriptLine& line) {
         struct Answer {

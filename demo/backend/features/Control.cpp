@@ -117,6 +117,12 @@ Response MessageUsers(Call& call)
     return call.Reply();
 }
 
+Response SetOffline(Call& call)
+{
+    call.controls.offline = call.TextOr("value", "true") == "true";
+    return call.Reply();
+}
+
 Response ReadTable(Call& call)
 {
     if (!call.db.Column("SELECT name FROM sqlite_schema WHERE type = 'table'").contains(call.Text("name")))
@@ -138,6 +144,7 @@ Routes ControlRoutes()
         {Post, "/control/push", Open, SendPush},
         {Post, "/control/listeners", Open, [](Call& call) { return Verbatim(call.push.Listeners()); }},
         {Post, "/control/disconnect", Open, DisconnectListeners},
+        {Post, "/control/offline", Open, SetOffline},
         {Post, "/control/version", Open, SetVersion},
         {Post, "/control/config", Open, SetConfiguration},
         {Post, "/control/users", Open, ChangeUsers},

@@ -35,6 +35,8 @@ struct TestControls {
     Rows analytics;
     QJsonObject version;
     QJsonObject configuration;
+    /// The app's device says that it is on no network: every request but a control one goes unanswered.
+    bool offline = false;
 };
 
 /// Thrown to end a call with an error envelope. The service refuses with status 200 and an error code; any other status

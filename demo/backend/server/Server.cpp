@@ -78,6 +78,8 @@ void Server::missingHandler(const QHttpServerRequest&, QTcpSocket* socket)
 
 void Server::Serve(const Request& request, QTcpSocket* socket)
 {
+    if (m_controls.offline && !request.path.startsWith("/control/"))
+        return socket->disconnectFromHost();
     Record(request);
     const Route* route = FindRoute(request);
     const std::optional<Fault> fault = route ? TakeFault(*route) : std::nullopt;

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvato.Device
+import Korvato.Platform
 import Korvato.Shell
 import Korvato.Ui
 
@@ -30,8 +31,13 @@ Page {
         anchors.fill: parent
     }
 
-    Spinner {
+    // Under the page, which covers it once it has come.
+    StatusView {
+        objectName: "H5PageState"
         anchors.centerIn: parent
-        visible: form.loading.active
+        width: parent.width
+        field: form.PageState
+        failedText: Texts.local("This page could not be loaded")
+        retryField: form.RetryPage
     }
 }

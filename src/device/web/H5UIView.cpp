@@ -79,9 +79,19 @@ bool H5UIView::MayOpenWithSystem(const QUrl& url)
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
+void H5UIView::OnInit(const OpenRequest& request)
+{
+    UIViewForm::OnInit(request);
+    RetryPage.OnClick(this, [this] {
+        if (Visible())
+            LoadPage();
+    });
+}
+
 void H5UIView::OnOpen(const OpenRequest& request)
 {
     loading.setActive(true);
+    PageState.setStatus(LoadState::Loading);
     DropWebView();
     webHostViewObject = NewObject("WebHostView", item());
     FillParent(webHostViewObject);
@@ -101,20 +111,20 @@ void H5UIView::OnOpen(const OpenRequest& request)
             [this](int statusCode, const QString& url) { Guard([&] { OnPageFinished(statusCode, url); }); });
 
     // Without a page there is nothing to show, but back still leaves.
-    if (!m_request)
-        return UIViewForm::OnOpen(request);
+    if (!m_request) {
+        Title.setText({});
+        UIViewForm::OnOpen(request);
+        return ShowFailure();
+    }
 
     Title.setText(m_request->Title);
     webHostView->SetBackgroundColor(Qt::transparent);
     webHostView->CleanCache();
-    if (m_request->OpenType == OpenH5Type::HTMLString) {
-        webHostView->LoadHTMLString(HtmlPreString + m_request->Content + HtmlEndString);
-    } else {
-        if (m_request->multi_language)
-            m_request->Content = WithLanguage(m_request->Content);
-        webHostView->Load(m_request->Content);
+    if (m_request->OpenType == OpenH5Type::URL && m_request->multi_language)
+        m_request->Content = WithLanguage(m_request->Content);
+    LoadPage();
+    if (m_request->OpenType == OpenH5Type::URL)
         KorvatoWebAPI::RecordSkipWebPage();
-    }
 
     UIViewForm::OnOpen(request);
     webHostView->CleanCache();
@@ -122,10 +132,60 @@ void H5UIView::OnOpen(const OpenRequest& request)
     ThirdPartySdkManager::Instance()->Source = false;
 }
 
-void H5UIView::OnPageFinished(int, const QString& url)
+void H5UIView::LoadPage()
+{
+    if (!webHostView || !m_request)
+        return ShowFailure();
+    m_loadTimeout.Stop();
+    if (!webHostView->IsReady()
+        || (m_request->OpenType == OpenH5Type::URL && QUrl(m_request->Content).scheme().isEmpty())) {
+        Log::Warning("The web page form cannot show " + Loggable(QUrl(m_request->Content)));
+        return ShowFailure();
+    }
+    loading.setActive(true);
+    PageState.setStatus(LoadState::Loading);
+    if (Visible())
+        webHostView->Show();
+    if (m_request->OpenType == OpenH5Type::HTMLString)
+        webHostView->LoadHTMLString(HtmlPreString + m_request->Content + HtmlEndString);
+    else
+        webHostView->Load(m_request->Content);
+    m_loadTimeout = StartCoroutine(FailUnlessLoaded());
+}
+
+void H5UIView::ShowFailure()
+{
+    // The engine's own error page, or a page that never draws, would leave the user before a blank page under the
+    // title bar: the form says so in its own words.
+    m_loadTimeout.Stop();
+    loading.setActive(false);
+    if (webHostView)
+        webHostView->Hide();
+    PageState.setStatus(LoadState::Fail);
+}
+
+Routine H5UIView::FailUnlessLoaded()
+{
+    co_await Seconds(LoadSeconds);
+    if (PageState.status() == LoadState::Loading) {
+        Log::Warning("The web page form's page has not come: "
+                     + (m_request ? Loggable(QUrl(m_request->Content)) : QString()));
+        ShowFailure();
+    }
+}
+
+void H5UIView::OnPageFinished(int statusCode, const QString& url)
 {
     if (!webHostView)
         return;
+    if (statusCode != 200) {
+        Log::Warning(QString("The web page form could not load %1: %2").arg(Loggable(QUrl(url))).arg(statusCode));
+        return ShowFailure();
+    }
+    m_loadTimeout.Stop();
+    if (PageState.status() == LoadState::Fail && Visible())
+        webHostView->Show();
+    PageState.setStatus(LoadState::Success);
     webHostView->AddUrlScheme("korvato");
     loading.setActive(false);
     if (const std::optional<QString> login = PartnerLogin(Title.text(), QUrl(url))) {
@@ -171,7 +231,8 @@ void H5UIView::InternalSetVisible(bool visible)
 {
     if (webHostView) {
         webHostView->Reload();
-        visible ? webHostView->Show(false) : webHostView->Hide(false);
+        // A page that failed stays hidden behind its message until a reload brings it.
+        visible&& PageState.status() != LoadState::Fail ? webHostView->Show(false) : webHostView->Hide(false);
     }
     UIViewForm::InternalSetVisible(visible);
 }
@@ -185,6 +246,8 @@ void H5UIView::OnUpdate(float elapsed, float realElapsed)
 
 void H5UIView::OnClose(bool isShutdown, const OpenRequest& request)
 {
+    m_loadTimeout.Stop();
+    PageState.setStatus(LoadState::None);
     DropWebView();
     UIViewForm::OnClose(isShutdown, request);
 }

@@ -3,6 +3,7 @@
 #include "shell/forms/UIViewForm.h"
 
 #include "platform/devices/WebView.h"
+#include "platform/framework/forms/PageState.h"
 
 /// A web page inside the app, with its title bar: an address, or an HTML body. Its page can send messages on the
 /// scheme "korvato"; the partner's evaluation page, from a trusted host, is given the login.
@@ -11,6 +12,9 @@ class H5UIView : public UIViewForm {
     QML_ELEMENT
     UI_FIELD(TextState, Title)
     UI_FIELD(ObjectState, loading)
+    /// Loading until the page has come, failed when it did not; the layout then offers to try again.
+    UI_FIELD(LoadState, PageState)
+    UI_FIELD(ButtonState, RetryPage)
     Q_PROPERTY(QQuickItem* webHostViewRect MEMBER webHostViewRect)
     Q_PROPERTY(QString htmlPreString MEMBER HtmlPreString)
     Q_PROPERTY(QString htmlEndString MEMBER HtmlEndString)
@@ -44,9 +48,13 @@ public:
     /// Where the system may be sent from a page: only to web addresses.
     static bool MayOpenWithSystem(const QUrl& url);
 
+    /// A page that has not come by then is shown as failed, with a retry; should it come later, it shows after all.
+    static constexpr float LoadSeconds = 10;
+
     WebView* webView() const { return webHostView; }
 
 protected:
+    void OnInit(const OpenRequest& request) override;
     void OnOpen(const OpenRequest& request) override;
     void OnClose(bool isShutdown, const OpenRequest& request) override;
     void OnUpdate(float elapsed, float realElapsed) override;
@@ -60,6 +68,9 @@ private:
     void OnMessage(const WebViewMessage& message);
     void OnPageFinished(int statusCode, const QString& url);
     void DropWebView();
+    void LoadPage();
+    void ShowFailure();
+    Routine FailUnlessLoaded();
 
     QPointer<QQuickItem> webHostViewObject;
     QPointer<WebView> webHostView;
@@ -68,4 +79,5 @@ private:
     QString HtmlEndString;
     bool _updateWebFrame = false;
     std::optional<OpenH5Data> m_request;
+    RoutineHandle m_loadTimeout;
 };

@@ -66,6 +66,17 @@ void CourseDetailsC04::OnInit(const OpenRequest& request)
         connect(courseDetailsLabel, &QQuickItem::widthChanged, this, [this] { FitDescription(); });
         connect(courseDetailsLabel, &QQuickItem::heightChanged, this, [this] { FitDescription(); });
     }
+    RetryDetails.OnClick(this, [this] {
+        if (!_courseToShowInfo || DetailsState.status() != LoadState::Fail)
+            return;
+        DetailsState.setStatus(LoadState::Loading);
+        RequestData();
+        // What failed along with the details is asked for again, or the start would stay without the user's rights.
+        if (!_authorityInfo)
+            GetButtonAuthority();
+        if (!Recommended.active())
+            CourseRecommend();
+    });
 }
 
 void CourseDetailsC04::OnOpen(const OpenRequest& request)

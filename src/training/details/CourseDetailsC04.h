@@ -36,6 +36,7 @@ class CourseDetailsC04 : public UIViewForm {
     UI_FIELD(ButtonState, PauseBtn)
     /// Loading until the details arrive; failed when they cannot be had.
     UI_FIELD(LoadState, DetailsState)
+    UI_FIELD(ButtonState, RetryDetails)
     UI_FIELD(ObjectState, Recommended)
     UI_FIELD(ObjectState, Learners)
 

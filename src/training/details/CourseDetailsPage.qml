@@ -127,6 +127,7 @@ Page {
             Layout.fillWidth: true
             field: form.DetailsState
             failedText: Texts.local("The course could not be loaded")
+            retryField: form.RetryDetails
         }
 
         ColumnLayout {

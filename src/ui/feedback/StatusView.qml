@@ -17,6 +17,8 @@ Item {
     property string retryName: retryField?.objectName ?? ""
     readonly property bool loading: status === LoadState.Loading
     readonly property bool failed: status === LoadState.Fail
+    // Read whenever the state changes, so that each failure says whether the device was on a network.
+    readonly property bool offline: failed && !Connectivity.online()
 
     objectName: field?.objectName ?? ""
     visible: loading || failed || status === LoadState.SuccessNotData
@@ -51,8 +53,11 @@ Item {
         }
 
         Body {
+            objectName: "StatusText"
             Layout.fillWidth: true
-            text: view.loading ? Texts.local("Loading...") : view.failed ? view.failedText : view.emptyText
+            text: view.loading ? Texts.local("Loading...")
+                : view.offline ? Texts.local("No network connection")
+                : view.failed ? view.failedText : view.emptyText
             color: Theme.textSecondary
             horizontalAlignment: Text.AlignHCenter
         }
