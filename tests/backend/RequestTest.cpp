@@ -147,6 +147,21 @@ TEST_F(Request, EndsWhenAbortedOrTimedOut)
     EXPECT_THAT(announced, ElementsAre(-1, -1));
 }
 
+TEST_F(Request, DrainingWaitsForWhatIsUnderWayAndThenGivesUpTheRest)
+{
+    server.handler = [](const WireRequest& request) {
+        return request.Path() == "/quick" ? std::optional(ScriptedServer::Http("{}")) : std::nullopt;
+    };
+    Outcome quick, stuck;
+    HttpRequest::SendRequest(server.Address() + "/quick", HttpMethod::Get, {}, {}, quick.Ok(), quick.Fail());
+    HttpRequest::SendRequest(url, HttpMethod::Get, {}, {}, stuck.Ok(), stuck.Fail());
+    ASSERT_TRUE(StepUntil([&] { return server.requests.size() == 2; }));
+
+    HttpClient::Drain(300ms);
+    EXPECT_EQ(quick.Answers(), 1) << "what answers within the time is answered";
+    EXPECT_THAT(stuck.failures, ElementsAre("code:-1msg:Request Fail!")) << "what does not is given up, and says so";
+}
+
 TEST_F(Request, KeepsTheTokenWithinItsOrigin)
 {
     ScriptedServer other;

@@ -153,4 +153,15 @@ void HttpClient::Drain(std::chrono::milliseconds limit)
     deadline.start(limit);
     while (Transfer::Pending > 0 && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (Transfer::Pending == 0)
+        return;
+    // What is still under way is given up, and its network objects go now rather than be left behind.
+    for (QObject* child : Network().children()) {
+        if (auto* const transfer = dynamic_cast<Transfer*>(child))
+            transfer->Abort();
+    }
+    deadline.start(std::chrono::milliseconds(200));
+    while (Transfer::Pending > 0 && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
