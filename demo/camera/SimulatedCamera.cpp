@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <future>
+
 namespace {
 
 /// How far past the wrist the detector puts the index and little fingertips of the drawn hand, as a share of the
@@ -21,7 +23,12 @@ public:
     {
     }
 
-    ~SimulatedStream() override { Stop(); }
+    ~SimulatedStream() override
+    {
+        Stop();
+        if (m_next.valid())
+            m_next.wait();
+    }
 
     void Play() override
     {
@@ -43,15 +50,36 @@ public:
     }
     qint64 PictureNumber() const override { return FrameLoop::Instance().FrameCount(); }
 
+    /// A new picture each frame, however often it is looked at. As a real camera's, it is a moment old: each frame's
+    /// picture shows the performer of the frame before, painted on a thread of its own meanwhile, so that the main
+    /// thread only takes it. A picture that was not painted in the frame before is painted at once.
     QImage Picture() const override
     {
-        // Painted once a frame, however often it is looked at.
         const qint64 frame = FrameLoop::Instance().FrameCount();
-        if (m_playing && !Size().isEmpty() && (m_paintedFrame != frame || m_picture.isNull())) {
-            m_camera.Paint(m_picture, m_size, ToSeconds(FrameLoop::Instance().GameTime()));
-            m_paintedFrame = frame;
-            m_painted = true;
+        if (!m_playing || Size().isEmpty() || (m_paintedFrame == frame && !m_picture.isNull()))
+            return m_picture;
+        const SimulatedCamera::Shot shot = m_camera.ShotAt(ToSeconds(FrameLoop::Instance().GameTime()));
+        const QImage& room = m_camera.RoomOf(m_size);
+        QImage spare;
+        if (m_next.valid()) {
+            QImage painted = m_next.get();
+            if (m_nextFrame == frame - 1)
+                spare = std::exchange(m_picture, std::move(painted));
+            else
+                spare = std::move(painted);
         }
+        if (m_nextFrame != frame - 1 || m_picture.isNull())
+            SimulatedCamera::Paint(m_picture, shot, room);
+        // Painted over in place when nobody holds the old picture any more: no new picture for each frame.
+        if (!spare.isDetached())
+            spare = QImage();
+        m_next = std::async(std::launch::async, [shot, room, picture = std::move(spare)]() mutable {
+            SimulatedCamera::Paint(picture, shot, room);
+            return picture;
+        });
+        m_nextFrame = frame;
+        m_paintedFrame = frame;
+        m_painted = true;
         return m_picture;
     }
 
@@ -62,6 +90,9 @@ private:
     mutable bool m_painted = false;
     mutable QImage m_picture;
     mutable qint64 m_paintedFrame = -1;
+    /// The picture of the frame `m_nextFrame`, being painted for the frame after it.
+    mutable std::future<QImage> m_next;
+    mutable qint64 m_nextFrame = -2;
     qint64 m_firstPicture = 0;
 };
 
@@ -174,29 +205,56 @@ SimulatedCamera::Performance SimulatedCamera::Routine(const QStringList& stances
 
 void SimulatedCamera::Paint(QImage& picture, QSize size, double seconds)
 {
-    if (m_video) {
-        const QImage next = m_video->Next();
-        if (next.isNull())
-            ShowFile(m_videoPath);
-        else
-            m_videoFrame = next.convertToFormat(QImage::Format_RGBX8888);
-        picture = m_videoFrame;
-        return;
-    }
-    // Painted over in place: no new picture for each frame.
-    if (picture.size() != size || picture.format() != QImage::Format_RGBX8888)
-        picture = QImage(size, QImage::Format_RGBX8888);
-    QPainter painter(&picture);
+    Paint(picture, ShotAt(seconds), RoomOf(size));
+}
+
+SimulatedCamera::Shot SimulatedCamera::ShotAt(double seconds)
+{
+    if (!m_video)
+        return {.joints = m_performance(seconds)};
+    const QImage next = m_video->Next();
+    if (next.isNull())
+        ShowFile(m_videoPath);
+    else
+        m_videoFrame = next.convertToFormat(QImage::Format_RGBX8888);
+    return {.frame = m_videoFrame};
+}
+
+const QImage& SimulatedCamera::RoomOf(QSize size)
+{
+    if (m_room.size() == size)
+        return m_room;
+    m_room = QImage(size, QImage::Format_RGBX8888);
+    QPainter painter(&m_room);
     painter.setRenderHint(QPainter::Antialiasing);
     // The performer is placed in a 640 by 480 picture; another size scales it by its height, centred.
     const double scale = size.height() / 480.0;
     const double margin = (size.width() / scale - 640) / 2;
     painter.scale(scale, scale);
     painter.translate(margin, 0);
-    const QRectF room(-margin, 0, 640 + 2 * margin, 480);
-    PaintRoom(painter, room, Room::Home());
-    if (const std::optional<Joints> joints = m_performance(seconds)) {
-        PaintShadow(painter, *joints, 441);
-        PaintFigure(painter, *joints, Outfit::Performer());
+    PaintRoom(painter, QRectF(-margin, 0, 640 + 2 * margin, 480), Room::Home());
+    return m_room;
+}
+
+void SimulatedCamera::Paint(QImage& picture, const Shot& shot, const QImage& room)
+{
+    if (!shot.frame.isNull()) {
+        picture = shot.frame;
+        return;
     }
+    const QSize size = room.size();
+    if (picture.size() != size || picture.format() != room.format() || !picture.isDetached())
+        picture = QImage(size, room.format());
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, room);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!shot.joints)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = size.height() / 480.0;
+    painter.scale(scale, scale);
+    painter.translate((size.width() / scale - 640) / 2, 0);
+    PaintShadow(painter, *shot.joints, 441);
+    PaintFigure(painter, *shot.joints, Outfit::Performer());
 }

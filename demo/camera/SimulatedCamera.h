@@ -67,8 +67,21 @@ public:
     /// Paints the picture of that time into `picture`; a file's next frame.
     void Paint(QImage& picture, QSize size, double seconds);
 
+    /// What the picture of a time shows: the performer, or a file's next frame. Taken on the main thread, since the
+    /// performance may follow the coach; painted on any.
+    struct Shot {
+        std::optional<Joints> joints;
+        QImage frame; ///< A file's frame; null: the room.
+    };
+    Shot ShotAt(double seconds);
+    /// The room with the performer of the shot in it, painted over `picture` when nobody else holds it.
+    static void Paint(QImage& picture, const Shot& shot, const QImage& room);
+    /// The empty room at that size, painted once.
+    const QImage& RoomOf(QSize size);
+
 private:
     Performance m_performance;
+    QImage m_room;
     std::unique_ptr<VideoReader> m_video;
     QString m_videoPath;
     QImage m_videoFrame;

@@ -60,6 +60,10 @@ App::App(DeploymentSettings settings, EngineOptions options)
     // Each clip is encoded on a thread of its own, and the allocator would give every such thread an arena of its own
     // that stays when the thread ends: a few arenas serve them all.
     mallopt(M_ARENA_MAX, 4);
+    // Pictures of a megabyte and more come and go every frame. Under the allocator's sliding threshold they would soon
+    // be carved from the heap, whose freed room it keeps, and the app would grow with each training; a fixed one maps
+    // each picture and gives it back to the system when it goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Deployment() = std::move(settings);
     KorvatoWebAPISetting::ForgetChoice();
     KorvatoWebAPI::ForgetUser();

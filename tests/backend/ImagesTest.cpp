@@ -28,6 +28,7 @@ TEST_F(Images, APictureIsFetchedOnceAndThenAnsweredFromMemory)
     EXPECT_FALSE(sprites[0].isNull());
     EXPECT_EQ(sprites[0], sprites[1]);
     EXPECT_EQ(Fetches(), 2) << "two asked before either had it, so both fetch";
+    EXPECT_EQ(sprites[0].cacheKey(), sprites[1].cacheKey()) << "but the picture is held once";
 
     bool answeredAtOnce = false;
     WebTextureManager::GetSprite(url, [&](const QImage& sprite) { answeredAtOnce = sprite == sprites[0]; });

@@ -217,6 +217,27 @@ TEST_F(Clips, AreEncodedOffTheThreadThatFeedsThem)
     EXPECT_EQ(MediaFacts::Of(*path).frames, 10);
 }
 
+TEST_F(Clips, PaintWhatTheyAreHandedOnTheRecordingsThread)
+{
+    std::atomic<std::thread::id> painter;
+    std::unique_ptr<ClipRecording> clip = recorder.Start({.size = {320, 180}});
+    clip->AddPicture(
+        [&] {
+            painter = std::this_thread::get_id();
+            return Filled(Qt::green);
+        },
+        0s);
+    const std::optional<QString> path = clip->Finish(3 * 33'334us);
+    ASSERT_TRUE(path);
+    EXPECT_NE(painter.load(), std::thread::id());
+    EXPECT_NE(painter.load(), std::this_thread::get_id());
+    VideoReader reader(*path);
+    const QImage frame = reader.Next();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_GT(qGreen(frame.pixel(160, 90)), 200);
+    EXPECT_LT(qRed(frame.pixel(160, 90)), 60);
+}
+
 TEST(ClipClock, LeavesThePausesOut)
 {
     Duration now = 7s;

@@ -53,6 +53,32 @@ TEST_F(Forms, AreInitialisedOnceOpenedEachTimeAndRevealedOnTop)
     EXPECT_EQ(GameEntry::UI->group()->childItems().constLast(), Form("A")->item());
 }
 
+TEST_F(Forms, PreparedAheadStayOutOfSightAndAreInitialisedAtTheirOpening)
+{
+    GameEntry::UI->OpenUIForm("A");
+    Steps();
+    GameEntry::UI->PrepareUIForm("B");
+    Frames(2);
+    EXPECT_EQ(Steps(), "") << "none of its steps runs before it opens";
+    EXPECT_EQ(GameEntry::UI->CurrentUIForm(), Form("A"));
+    const QQuickItem* const prepared = GameEntry::UI->group()->childItems().constLast();
+    EXPECT_FALSE(prepared->isVisible());
+
+    ProbeForm* const form = Open("B");
+    EXPECT_EQ(form->item(), prepared) << "the prepared instance serves the opening";
+    EXPECT_EQ(Steps(), "B.init B.show B.open A.cover B.reveal");
+    // One is kept already: nothing is made, neither while it is open nor once it is closed.
+    const qsizetype items = GameEntry::UI->group()->childItems().size();
+    GameEntry::UI->PrepareUIForm("B");
+    GameEntry::UI->CloseUIForm(form);
+    GameEntry::UI->PrepareUIForm("B");
+    EXPECT_EQ(GameEntry::UI->group()->childItems().size(), items);
+    Frames();
+    Steps();
+    EXPECT_EQ(Open("B"), form);
+    EXPECT_EQ(Steps(), "B.show B.open A.cover B.reveal") << "initialised once";
+}
+
 TEST_F(Forms, MayOpenAnotherOrCloseWhileOpening)
 {
     ProbeForm::onOpen = [](ProbeForm& form) {

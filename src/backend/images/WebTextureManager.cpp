@@ -69,10 +69,17 @@ void WebTextureManager::GetTexture2D(const QString& url, Callback callback)
         host->AddTextureRequest(job(url, std::move(callback)));
 }
 
+/// The kept picture of the address when it shows the same: a picture that two requests fetched at once is held once.
+QImage WebTextureManager::Shared(const QString& url, const QImage& texture)
+{
+    const auto kept = State().CacheTexture2D.constFind(url);
+    return kept != State().CacheTexture2D.constEnd() && *kept == texture ? *kept : texture;
+}
+
 void WebTextureManager::InternalGetLocalTexture(const QString& path, const QString& url, const Callback& callback,
                                                 bool cache)
 {
-    const QImage texture(path);
+    const QImage texture = Shared(url, QImage(path));
     if (!texture.isNull() && cache && !State().CacheTexture2D.contains(url))
         State().CacheTexture2D.insert(url, texture);
     callback(texture);
@@ -81,7 +88,7 @@ void WebTextureManager::InternalGetLocalTexture(const QString& path, const QStri
 void WebTextureManager::RequestTexture(const QString& url, Callback callback)
 {
     HttpClient::Send(url, HttpMethod::Get, std::nullopt, {}, [url, callback](const HttpResponse& response) {
-        const QImage texture = response.IsSuccess() ? QImage::fromData(response.body) : QImage();
+        const QImage texture = Shared(url, response.IsSuccess() ? QImage::fromData(response.body) : QImage());
         if (!texture.isNull())
             State().CacheTexture2D.insert(url, texture);
         Guard([&] { callback(texture); });

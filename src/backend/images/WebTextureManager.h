@@ -44,6 +44,7 @@ private:
     };
     static Caches& State();
 
+    static QImage Shared(const QString& url, const QImage& texture);
     static void RequestTexture(const QString& url, Callback callback);
     static void InternalGetLocalTexture(const QString& path, const QString& url, const Callback& callback, bool cache);
 };

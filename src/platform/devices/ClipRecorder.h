@@ -54,8 +54,17 @@ public:
     /// A recording that is not finished is abandoned: its file is removed.
     virtual ~ClipRecording() = default;
 
+    /// Makes a picture; called on the recording's own thread, so it must touch nothing that another thread changes.
+    using Painting = std::function<QImage()>;
+
     /// The picture to show from `at` until the next one. Any size: it is scaled to the clip's.
-    virtual void AddPicture(QImage picture, Duration at) = 0;
+    void AddPicture(QImage picture, Duration at)
+    {
+        AddPicture([picture = std::move(picture)] { return picture; }, at);
+    }
+    /// The same, painted on the recording's thread when its turn comes, so that the caller's thread does not wait
+    /// for the painting. The painting is dropped, unpainted, when the encoder has fallen behind.
+    virtual void AddPicture(Painting paint, Duration at) = 0;
     /// When the clip takes its next picture; pictures handed over before then are not used.
     virtual Duration NextPictureAt() const = 0;
     /// Lays the sound into the clip from `at` on, until EndSound, the next sound or the sound's end.

@@ -327,7 +327,8 @@ private:
         video.gop_size = rate * m_format.keyFrameSeconds;
         video.keyint_min = video.gop_size;
         video.max_b_frames = 0;
-        video.thread_count = 2;
+        // One thread keeps up with a clip of this size, and holds fewer pictures than two while training runs.
+        video.thread_count = 1;
         video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         av_opt_set(video.priv_data, "preset", "ultrafast", 0);
         // A steady bit rate, filled up where the picture needs less.
@@ -523,7 +524,8 @@ public:
 
     Q_DISABLE_COPY_MOVE(LinuxClipRecording)
 
-    void AddPicture(QImage picture, Duration at) override
+    using ClipRecording::AddPicture;
+    void AddPicture(Painting paint, Duration at) override
     {
         if (m_finished || at < m_nextPictureAt)
             return;
@@ -538,7 +540,7 @@ public:
             }
             ++m_waitingPictures;
         }
-        Post({.kind = Command::Picture, .picture = std::move(picture), .at = at});
+        Post({.kind = Command::Picture, .paint = std::move(paint), .at = at});
     }
 
     Duration NextPictureAt() const override { return m_nextPictureAt; }
@@ -574,7 +576,7 @@ public:
 private:
     struct Command {
         enum Kind { Picture, Sound, Silence, Finish, Abandon } kind;
-        QImage picture;
+        Painting paint;
         std::unique_ptr<ClipSound> sound;
         Duration at{};
     };
@@ -619,7 +621,7 @@ private:
             }
             try {
                 switch (command.kind) {
-                case Command::Picture: encoder->Picture(command.picture, command.at); break;
+                case Command::Picture: encoder->Picture(command.paint(), command.at); break;
                 case Command::Sound: encoder->Sound(std::move(command.sound), command.at); break;
                 case Command::Silence: encoder->Silence(command.at); break;
                 case Command::Finish: encoder->Finish(command.at); return;
@@ -652,7 +654,8 @@ private:
 /// A recording whose file could not be made.
 class FailedRecording final : public ClipRecording {
 public:
-    void AddPicture(QImage, Duration) override {}
+    using ClipRecording::AddPicture;
+    void AddPicture(Painting, Duration) override {}
     Duration NextPictureAt() const override { return Duration::max(); }
     void StartSound(std::unique_ptr<ClipSound>, Duration) override {}
     void EndSound(Duration) override {}

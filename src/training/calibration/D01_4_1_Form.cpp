@@ -127,6 +127,15 @@ void D01_4_1_Form::BecameVisible()
     FullToggle.setIsOn(GameEntry::PoseControl->FullBodyMode);
     UpToggle.setIsOn(!GameEntry::PoseControl->FullBodyMode);
     CourseBPM::SetCalibrateresultTimeEvent();
+    StartCoroutine(PrepareTraining());
+}
+
+Routine D01_4_1_Form::PrepareTraining()
+{
+    // The training page is made while the user gets into place, once this page is up, so that it appears without a
+    // hitch the moment the pose has been held.
+    co_await Seconds(0.5f);
+    GameEntry::UI->PrepareUIForm(ExamMode() ? UIFormAssetNames::View_D03_Exam : UIFormAssetNames::View_D03);
 }
 
 void D01_4_1_Form::BecameHidden()

@@ -81,6 +81,7 @@ private:
     void WatchCamera();
     void CountdownShowTotal();
     Routine WaitingForTime(float seconds);
+    Routine PrepareTraining();
     void ShowTotal();
     void OnCatch(const OnCatchPoseEvent& event);
     void OnPermission(bool granted);

@@ -16,6 +16,8 @@ namespace {
 
 /// Key points span the camera picture, which is four wide by three high.
 constexpr double PictureAspect = 4.0 / 3.0;
+/// The product mark's side, in heading sizes.
+constexpr double MarkScale = 1.5;
 
 QVector3D HipCentre(const KeyPoints& points)
 {
@@ -43,10 +45,10 @@ QImage TintedIcon(const QString& name, int size, QColor colour)
 }
 
 /// Where a point of a skeleton lies: the mirror view that the user sees of themselves.
-QPointF Mirrored(const KeyPoint& point)
+QPointF Mirrored(const KeyPoint& point, bool mirrored)
 {
     const double x = point.Position.x();
-    return {PoseControlComponent::MirrorUserImage ? 1 - x : x, point.Position.y()};
+    return {mirrored ? 1 - x : x, point.Position.y()};
 }
 
 } // namespace
@@ -129,8 +131,59 @@ void ReplayCameraComponent::NormalizeOntoReference(const KeyPoints* reference, K
         point.Position += shift;
 }
 
-QImage ReplayCameraComponent::Render(QSize size) const
+ReplayPicture ReplayCameraComponent::Picture(QSize size) const
 {
+    ReplayPicture picture;
+    picture.m_size = size;
+    picture.CameraDraw = CameraDraw;
+    picture.VideoDraw = VideoDraw;
+    picture.PsVideoDraw = PsVideoDraw;
+    picture.PsCameraDraw = PsCameraDraw;
+    const CameraStream* const stream = _cameraImg ? CameraCorrectedTexture::webTexture() : nullptr;
+    if (stream && stream->IsPlaying()) {
+        picture.m_camera = stream->Picture();
+        picture.m_cameraUpsideDown = stream->VerticallyMirrored();
+    }
+    picture.m_mirrored = PoseControlComponent::MirrorUserImage;
+    picture.m_avatar = Icon.image();
+    picture.m_userName = UserName.text();
+    picture.m_kcal = Kcal.text();
+    picture.m_accuracy = Accuracy.text();
+    picture.m_words = {GameEntry::GetLocalText("Coach"),           GameEntry::GetLocalText("You and the coach"),
+                       GameEntry::GetLocalText("Calories burned"), GameEntry::GetLocalText("kcal"),
+                       GameEntry::GetLocalText("Accuracy"),        GameEntry::GetLocalText("Korvato")};
+    picture.m_ground = m_ground;
+    picture.m_surface = m_surface;
+    picture.m_raised = m_raised;
+    picture.m_scrim = m_scrim;
+    picture.m_accent = m_accent;
+    picture.m_reference = m_reference;
+    picture.m_text = m_text;
+    picture.m_textSecondary = m_textSecondary;
+    picture.m_fontCaption = m_fontCaption;
+    picture.m_fontHeading = m_fontHeading;
+    picture.m_fontHeadline = m_fontHeadline;
+    picture.m_space = m_space;
+    picture.m_radius = m_radius;
+    picture.m_stroke = m_stroke;
+    // The renderer of the mark stays on this thread; the picture takes a drawing of it.
+    const int mark = int(std::lround(m_fontHeading * size.height() / 1080.0 * MarkScale));
+    if (m_mark && m_mark->isValid() && mark > 0) {
+        if (m_markPicture.width() != mark) {
+            m_markPicture = QImage(mark, mark, QImage::Format_ARGB32_Premultiplied);
+            m_markPicture.fill(Qt::transparent);
+            QPainter painter(&m_markPicture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            m_mark->render(&painter);
+        }
+        picture.m_mark = m_markPicture;
+    }
+    return picture;
+}
+
+QImage ReplayPicture::Paint() const
+{
+    const QSize size = m_size;
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(m_ground);
     if (size.isEmpty())
@@ -153,27 +206,23 @@ QImage ReplayCameraComponent::Render(QSize size) const
     const double cardHeight = std::min(column.width() / PictureAspect, (column.height() - 3 * space) * 0.34);
     const QRectF coach(column.topLeft(), QSizeF(column.width(), cardHeight));
     const QRectF pair = coach.translated(0, cardHeight + space);
-    PaintCard(painter, coach, unit, GameEntry::GetLocalText("Coach"), {{&VideoDraw, m_reference}});
-    PaintCard(painter, pair, unit, GameEntry::GetLocalText("You and the coach"),
-              {{&PsVideoDraw, m_reference}, {&PsCameraDraw, m_accent}});
+    PaintCard(painter, coach, unit, m_words.coach, {{&VideoDraw, m_reference}});
+    PaintCard(painter, pair, unit, m_words.pair, {{&PsVideoDraw, m_reference}, {&PsCameraDraw, m_accent}});
 
     const double numbersTop = pair.bottom() + space;
     const double numberHeight = (column.bottom() - numbersTop - space) / 2;
     const QRectF calories(column.left(), numbersTop, column.width(), numberHeight);
-    PaintNumber(painter, calories, unit, Kcal.text(), GameEntry::GetLocalText("Calories burned"),
-                GameEntry::GetLocalText("kcal"));
-    PaintNumber(painter, calories.translated(0, numberHeight + space), unit, Accuracy.text(),
-                GameEntry::GetLocalText("Accuracy"), "%");
+    PaintNumber(painter, calories, unit, m_kcal, m_words.calories, m_words.kcal);
+    PaintNumber(painter, calories.translated(0, numberHeight + space), unit, m_accuracy, m_words.accuracy, "%");
     return picture;
 }
 
-void ReplayCameraComponent::PaintCamera(QPainter& painter, const QRectF& area) const
+void ReplayPicture::PaintCamera(QPainter& painter, const QRectF& area) const
 {
     painter.save();
     painter.setClipRect(area);
     painter.fillRect(area, m_surface);
-    const CameraStream* const stream = _cameraImg ? CameraCorrectedTexture::webTexture() : nullptr;
-    const QImage frame = stream && stream->IsPlaying() ? stream->Picture() : QImage();
+    const QImage& frame = m_camera;
     const double aspect = frame.isNull() ? PictureAspect : double(frame.width()) / std::max(1, frame.height());
 
     // The picture covers the area, centred, in the mirror view that the pages show too; the skeleton goes with it.
@@ -182,11 +231,11 @@ void ReplayCameraComponent::PaintCamera(QPainter& painter, const QRectF& area) c
     place.translate(area.center().x(), area.center().y());
     place.scale(scale * aspect, scale);
     place.translate(-0.5, -0.5);
-    if (PoseControlComponent::MirrorUserImage)
+    if (m_mirrored)
         place = QTransform(-1, 0, 0, 1, 1, 0) * place;
     if (!frame.isNull()) {
         QTransform picture = place;
-        if (stream->VerticallyMirrored())
+        if (m_cameraUpsideDown)
             picture = QTransform(1, 0, 0, -1, 0, 1) * picture;
         painter.setTransform(picture);
         painter.drawImage(QRectF(0, 0, 1, 1), frame);
@@ -197,13 +246,13 @@ void ReplayCameraComponent::PaintCamera(QPainter& painter, const QRectF& area) c
     painter.restore();
 }
 
-void ReplayCameraComponent::PaintHeader(QPainter& painter, const QRectF& area, double unit) const
+void ReplayPicture::PaintHeader(QPainter& painter, const QRectF& area, double unit) const
 {
     const double avatar = m_fontHeading * unit * 2;
     const double padding = m_space * unit / 2;
     const QFont font = Font(m_fontHeading * unit, true);
     const QFontMetricsF metrics(font);
-    const QString name = metrics.elidedText(UserName.text(), Qt::ElideRight, area.width() * 0.6);
+    const QString name = metrics.elidedText(m_userName, Qt::ElideRight, area.width() * 0.6);
     const double nameWidth = name.isEmpty() ? 0 : metrics.horizontalAdvance(name) + padding * 2;
     const QRectF pill(area.topLeft(), QSizeF(avatar + padding * 2 + nameWidth, avatar + padding * 2));
 
@@ -217,7 +266,7 @@ void ReplayCameraComponent::PaintHeader(QPainter& painter, const QRectF& area, d
     circle.addEllipse(face);
     painter.setBrush(m_raised);
     painter.drawPath(circle);
-    const QImage icon = Icon.image();
+    const QImage& icon = m_avatar;
     if (!icon.isNull()) {
         painter.setClipPath(circle);
         // Cover the circle, cropping the longer side.
@@ -236,12 +285,12 @@ void ReplayCameraComponent::PaintHeader(QPainter& painter, const QRectF& area, d
     painter.restore();
 }
 
-void ReplayCameraComponent::PaintMark(QPainter& painter, const QRectF& area, double unit) const
+void ReplayPicture::PaintMark(QPainter& painter, const QRectF& area, double unit) const
 {
-    const double size = m_fontHeading * unit * 1.5;
+    const double size = m_fontHeading * unit * MarkScale;
     const double padding = m_space * unit / 2;
     const QFont font = Font(m_fontHeading * unit, true);
-    const QString name = GameEntry::GetLocalText("Korvato");
+    const QString& name = m_words.product;
     const double nameWidth = QFontMetricsF(font).horizontalAdvance(name);
     const QRectF pill(area.left(), area.bottom() - size - padding * 2, size + nameWidth + padding * 3.5,
                       size + padding * 2);
@@ -251,8 +300,8 @@ void ReplayCameraComponent::PaintMark(QPainter& painter, const QRectF& area, dou
     painter.setBrush(m_scrim);
     painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     const QRectF mark(pill.left() + padding, pill.top() + padding, size, size);
-    if (m_mark && m_mark->isValid())
-        m_mark->render(&painter, mark);
+    if (!m_mark.isNull())
+        painter.drawImage(mark, m_mark);
     painter.setFont(font);
     painter.setPen(m_text);
     painter.drawText(QRectF(mark.right() + padding, pill.top(), nameWidth + padding, pill.height()), Qt::AlignVCenter,
@@ -260,8 +309,8 @@ void ReplayCameraComponent::PaintMark(QPainter& painter, const QRectF& area, dou
     painter.restore();
 }
 
-void ReplayCameraComponent::PaintCard(QPainter& painter, const QRectF& area, double unit, const QString& caption,
-                                      const std::vector<std::pair<const ReplaySkeleton*, QColor>>& skeletons) const
+void ReplayPicture::PaintCard(QPainter& painter, const QRectF& area, double unit, const QString& caption,
+                              const std::vector<std::pair<const ReplaySkeleton*, QColor>>& skeletons) const
 {
     const double padding = m_space * unit / 2;
     const double radius = m_radius * unit;
@@ -286,7 +335,7 @@ void ReplayCameraComponent::PaintCard(QPainter& painter, const QRectF& area, dou
         if (!skeleton->shown)
             continue;
         for (const KeyPoint& point : skeleton->points) {
-            const QPointF at = Mirrored(point);
+            const QPointF at = Mirrored(point, m_mirrored);
             left = std::min(left, at.x() * PictureAspect);
             right = std::max(right, at.x() * PictureAspect);
             top = std::min(top, at.y());
@@ -305,7 +354,7 @@ void ReplayCameraComponent::PaintCard(QPainter& painter, const QRectF& area, dou
         place.translate(-bounds.center().x(), -bounds.center().y());
         place.scale(PictureAspect, 1);
         // The points were mirrored to measure them; the painter mirrors them again in the same way.
-        if (PoseControlComponent::MirrorUserImage)
+        if (m_mirrored)
             place = QTransform(-1, 0, 0, 1, 1, 0) * place;
         painter.setClipRect(area);
         for (const auto& [skeleton, colour] : skeletons) {
@@ -316,8 +365,8 @@ void ReplayCameraComponent::PaintCard(QPainter& painter, const QRectF& area, dou
     painter.restore();
 }
 
-void ReplayCameraComponent::PaintNumber(QPainter& painter, const QRectF& area, double unit, const QString& value,
-                                        const QString& caption, const QString& unitName) const
+void ReplayPicture::PaintNumber(QPainter& painter, const QRectF& area, double unit, const QString& value,
+                                const QString& caption, const QString& unitName) const
 {
     const double padding = m_space * unit / 2;
     const double radius = m_radius * unit;
@@ -358,8 +407,8 @@ void ReplayCameraComponent::PaintNumber(QPainter& painter, const QRectF& area, d
     painter.restore();
 }
 
-void ReplayCameraComponent::PaintSkeleton(QPainter& painter, const KeyPoints& points, const QTransform& place,
-                                          QColor colour, double width, double head) const
+void ReplayPicture::PaintSkeleton(QPainter& painter, const KeyPoints& points, const QTransform& place, QColor colour,
+                                  double width, double head) const
 {
     const auto at = [&](int index) {
         return place.map(QPointF(points[std::size_t(index)].Position.x(), points[std::size_t(index)].Position.y()));

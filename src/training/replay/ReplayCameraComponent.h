@@ -18,6 +18,59 @@ struct ReplaySkeleton {
     bool shown = true;
 };
 
+/// One picture of the replay overlay, taken on the main thread and painted on any: everything it shows is copied in.
+class ReplayPicture {
+public:
+    QImage Paint() const;
+
+private:
+    friend class ReplayCameraComponent;
+
+    void PaintCamera(QPainter& painter, const QRectF& area) const;
+    void PaintHeader(QPainter& painter, const QRectF& area, double unit) const;
+    void PaintMark(QPainter& painter, const QRectF& area, double unit) const;
+    void PaintCard(QPainter& painter, const QRectF& area, double unit, const QString& caption,
+                   const std::vector<std::pair<const ReplaySkeleton*, QColor>>& skeletons) const;
+    void PaintNumber(QPainter& painter, const QRectF& area, double unit, const QString& value, const QString& caption,
+                     const QString& unitName) const;
+    void PaintSkeleton(QPainter& painter, const Korvato::KeyPoints& points, const QTransform& place, QColor colour,
+                       double width, double head) const;
+
+    QSize m_size;
+    ReplaySkeleton CameraDraw;
+    ReplaySkeleton VideoDraw;
+    ReplaySkeleton PsVideoDraw;
+    ReplaySkeleton PsCameraDraw;
+    /// The camera's picture; null: none to show.
+    QImage m_camera;
+    bool m_cameraUpsideDown = false;
+    bool m_mirrored = false;
+    QImage m_avatar;
+    /// The product mark, drawn at the size it is shown at.
+    QImage m_mark;
+    QString m_userName;
+    QString m_kcal;
+    QString m_accuracy;
+    struct Words {
+        QString coach, pair, calories, kcal, accuracy, product;
+    } m_words;
+
+    QColor m_ground;
+    QColor m_surface;
+    QColor m_raised;
+    QColor m_scrim;
+    QColor m_accent;
+    QColor m_reference;
+    QColor m_text;
+    QColor m_textSecondary;
+    int m_fontCaption = 0;
+    int m_fontHeading = 0;
+    int m_fontHeadline = 0;
+    int m_space = 0;
+    int m_radius = 0;
+    int m_stroke = 0;
+};
+
 /// The picture that replay clips record: the front camera with the user's skeleton, the reference skeleton, the two
 /// laid over each other once the user's is brought to the reference's size and place, and the user's head picture,
 /// nick name, calories and accuracy. It is painted into a picture of its own, not onto the screen, and its object is
@@ -66,8 +119,10 @@ public:
     /// centre onto the reference's. Nothing for poses too short to have hips, or a user's torso of no length.
     static void NormalizeOntoReference(const Korvato::KeyPoints* reference, Korvato::KeyPoints* user);
 
+    /// The overlay as it stands, at that size, to be painted now or on another thread.
+    ReplayPicture Picture(QSize size) const;
     /// The overlay as it stands, at that size.
-    QImage Render(QSize size) const;
+    QImage Render(QSize size) const { return Picture(size).Paint(); }
 
     ReplaySkeleton CameraDraw;
     ReplaySkeleton VideoDraw;
@@ -80,19 +135,11 @@ protected:
     void Awake() override;
 
 private:
-    void PaintCamera(QPainter& painter, const QRectF& area) const;
-    void PaintHeader(QPainter& painter, const QRectF& area, double unit) const;
-    void PaintMark(QPainter& painter, const QRectF& area, double unit) const;
-    void PaintCard(QPainter& painter, const QRectF& area, double unit, const QString& caption,
-                   const std::vector<std::pair<const ReplaySkeleton*, QColor>>& skeletons) const;
-    void PaintNumber(QPainter& painter, const QRectF& area, double unit, const QString& value, const QString& caption,
-                     const QString& unitName) const;
-    void PaintSkeleton(QPainter& painter, const Korvato::KeyPoints& points, const QTransform& place, QColor colour,
-                       double width, double head) const;
-
     /// The camera picture is shown from StartReplay on.
     bool _cameraImg = false;
     std::unique_ptr<QSvgRenderer> m_mark;
+    /// The mark as last drawn, at its size.
+    mutable QImage m_markPicture;
 
     QColor m_ground;
     QColor m_surface;

@@ -100,6 +100,7 @@ void ReplayRecordVideo::LateUpdate()
     if (!_recording || !cameraInput || !_camera)
         return;
     const Duration now = clock->Now();
+    // Only what the picture shows is taken here; the clip's thread paints it.
     if (now >= recorder->NextPictureAt())
-        recorder->AddPicture(_camera->Render({videoWidth, videoHeight}), now);
+        recorder->AddPicture([picture = _camera->Picture({videoWidth, videoHeight})] { return picture.Paint(); }, now);
 }

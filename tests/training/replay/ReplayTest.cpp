@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <future>
+
 using namespace Korvato;
 using testing::IsEmpty;
 
@@ -141,6 +143,14 @@ TEST_F(Overlay, IsShownWhileAClipRecordsAndPaintsAtAnySize)
         const QImage picture = overlay.Render(size);
         EXPECT_EQ(picture.size(), size);
     }
+
+    // A picture shows what the overlay showed when it was taken, painted later on another thread.
+    const ReplayPicture taken = overlay.Picture({640, 360});
+    const QImage then = overlay.Render({640, 360});
+    overlay.Kcal.setText("345");
+    const QImage painted = std::async(std::launch::async, [&] { return taken.Paint(); }).get();
+    EXPECT_EQ(painted, then);
+    EXPECT_NE(overlay.Render({640, 360}), then);
     overlay.StopReplay();
     EXPECT_FALSE(overlay.IsShown());
 }

@@ -31,13 +31,28 @@ int UIComponent::OpenUIForm(const QString& assetName, const OpenRequest& request
 
     // The form may open others, or close itself, before it is done: nobody is covered or revealed until then.
     ++m_opening;
-    if (!spare)
+    if (!std::exchange(form->m_initialised, true))
         Guard([&] { form->OnInit(request); });
     if (form->m_serialId == serialId)
         Guard([&] { form->OnOpen(request); });
     --m_opening;
     Refresh();
     return serialId;
+}
+
+void UIComponent::PrepareUIForm(const QString& assetName)
+{
+    const auto kept = [&](const std::vector<UIFormLogic*>& forms) {
+        return std::ranges::find(forms, assetName, &UIFormLogic::AssetName) != forms.end();
+    };
+    if (kept(m_spare) || kept(m_closed) || kept(m_open) || !CanOpenUIForm(assetName))
+        return;
+    UIFormLogic* const form = Create(assetName);
+    if (!form)
+        return;
+    // As a closed form is: out of sight until it opens.
+    Guard([form] { form->InternalSetVisible(false); });
+    m_spare.push_back(form);
 }
 
 void UIComponent::CloseUIForm(UIFormLogic* form, const OpenRequest& request)

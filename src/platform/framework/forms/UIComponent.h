@@ -21,6 +21,9 @@ public:
     bool CanOpenUIForm(const QString& assetName) const;
     /// The serial id of the opening; 0, with a log line, when the form cannot be opened.
     int OpenUIForm(const QString& assetName, const OpenRequest& request = {});
+    /// Makes the form's instance ahead of its opening, hidden, so that the opening costs no more than a reopening:
+    /// for a page that must appear without a hitch. Nothing when one is kept already or the layout cannot be made.
+    void PrepareUIForm(const QString& assetName);
     /// A form that is not open is left alone.
     void CloseUIForm(UIFormLogic* form, const OpenRequest& request = {});
     void CloseUIForm(int serialId) { CloseUIForm(GetUIForm(serialId)); }

@@ -58,6 +58,7 @@ private:
     QString m_assetName;
     int m_serialId = 0;
     int m_depth = 0;
+    bool m_initialised = false;
     bool m_available = false;
     bool m_visible = false;
     bool m_paused = true;
