@@ -93,6 +93,16 @@ Page {
                 ClipPage { id: bad1; form: results; objectName: "FailView1"; good: false; anchors.fill: parent }
                 ClipPage { id: bad2; form: results; objectName: "FailView2"; good: false; anchors.fill: parent }
             }
+
+            // Under the pages that it turns, where a line of mat-sized words fits.
+            Body {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: Texts.local("Swipe a hand sideways to turn the page")
+                font.pixelSize: Theme.fontMat
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
         }
 
         // Beside the pages: what the camera sees of the user, the poses that act hands-free, and the ways on.
@@ -118,6 +128,8 @@ Page {
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        // The user's skeleton is never squeezed out by the hints below it.
+                        Layout.minimumHeight: 260
                         radius: Theme.radiusS
                         color: Theme.sunken
                         clip: true
@@ -143,15 +155,6 @@ Page {
                             height: parent.height
                             verticalAlignment: Text.AlignVCenter
                         }
-                    }
-
-                    Body {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: Texts.local("Swipe a hand sideways to turn the page")
-                        font.pixelSize: Theme.fontMat
-                        lineHeight: 0.9
-                        maximumLineCount: 2
                     }
 
                     ColumnLayout {

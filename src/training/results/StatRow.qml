@@ -44,9 +44,14 @@ Rectangle {
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: Theme.spaceXS
+            Layout.bottomMargin: Theme.spaceXS
             spacing: -Theme.spaceS
 
+            // Anything more goes at the end of the figure's line, so that what it is has the whole width below.
             RowLayout {
+                Layout.fillWidth: true
                 spacing: Theme.spaceXS
 
                 Body {
@@ -67,25 +72,30 @@ Rectangle {
                     font.pixelSize: Theme.fontMat
                     wrapMode: Text.NoWrap
                 }
+
+                Item { Layout.fillWidth: true }
+
+                RowLayout {
+                    id: end
+
+                    spacing: Theme.spaceXS
+                }
             }
 
             Body {
                 id: label
 
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontMat
                 maximumLineCount: 1
                 wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontTitle
+                verticalAlignment: Text.AlignTop
+                // A short card takes the words smaller rather than cut.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.fontHeading
             }
-        }
-
-        RowLayout {
-            id: end
-
-            spacing: Theme.spaceXS
         }
     }
 }
