@@ -131,6 +131,7 @@ SlidingPage {
         field: heart.HeartState
         emptyIcon: "heart-pulse"
         emptyText: Texts.local("No heart rate was measured")
+        mat: true
     }
 
     ColumnLayout {

@@ -11,18 +11,22 @@ TabBar {
 
     required property var form
 
-    component ClipTab: Tab {
+    // Larger than a page's tabs, as they are read from further away; the page in view says the rest at mat size.
+    component MatTab: Tab { fontSize: Theme.fontTitle }
+
+    component ClipTab: MatTab {
         property int number
         property bool good: true
 
+        Layout.preferredWidth: 2
         visible: !!field && field.active
         text: number
         iconName: good ? "hand-thumbs-up-fill" : "exclamation-circle"
         Accessible.name: (good ? Texts.local("Good move") : Texts.local("Needs work")) + " " + number
     }
 
-    Tab { field: tabs.form.OverToggle; text: Texts.local("Overview"); Layout.preferredWidth: 3 }
-    Tab { field: tabs.form.HeartToggle; text: Texts.local("Heart rate"); Layout.preferredWidth: 3 }
+    MatTab { field: tabs.form.OverToggle; text: Texts.local("Overview"); Layout.preferredWidth: 3 }
+    MatTab { field: tabs.form.HeartToggle; text: Texts.local("Heart rate"); Layout.preferredWidth: 3 }
     ClipTab { field: tabs.form.OkTitle0 ?? null; number: 1 }
     ClipTab { field: tabs.form.OkTitle1 ?? null; number: 2 }
     ClipTab { field: tabs.form.OkTitle2 ?? null; number: 3 }

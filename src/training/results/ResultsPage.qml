@@ -129,7 +129,7 @@ Page {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         // The user's skeleton is never squeezed out by the hints below it.
-                        Layout.minimumHeight: 260
+                        Layout.minimumHeight: 200
                         radius: Theme.radiusS
                         color: Theme.sunken
                         clip: true

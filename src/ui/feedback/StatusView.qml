@@ -13,6 +13,8 @@ Item {
     property string emptyText: Texts.local("Nothing here yet")
     property string failedText: Texts.local("This could not be loaded")
     // The button that a failure offers: name it or give it a field.
+    /// Read from across the room: the words at mat size.
+    property bool mat: false
     property ButtonState retryField
     property string retryName: retryField?.objectName ?? ""
     readonly property bool loading: status === LoadState.Loading
@@ -59,6 +61,7 @@ Item {
                 : view.offline ? Texts.local("No network connection")
                 : view.failed ? view.failedText : view.emptyText
             color: Theme.textSecondary
+            font.pixelSize: view.mat ? Theme.fontMat : Theme.fontBody
             horizontalAlignment: Text.AlignHCenter
         }
 

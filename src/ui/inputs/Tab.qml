@@ -6,6 +6,8 @@ import Korvato.Ui
 BaseToggle {
     id: tab
 
+    property int fontSize: Theme.fontBody
+
     Layout.fillWidth: true
     Layout.preferredWidth: 1 // All tabs are equally wide.
     autoExclusive: true
@@ -32,5 +34,6 @@ BaseToggle {
     contentItem: ButtonLabel {
         control: tab
         color: tab.checked ? Theme.text : Theme.textSecondary
+        fontSize: tab.fontSize
     }
 }
