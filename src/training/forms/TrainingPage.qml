@@ -138,9 +138,11 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.spaceM
-            // The pose's own size, whatever the caption's.
+            // The pose's own size, whatever the caption's, unless the page ends first.
             width: 300 - 2 * Theme.spaceM
-            height: 400 - Theme.spaceM - Theme.spaceXL
+            height: Math.min(400 - Theme.spaceM - Theme.spaceXL,
+                             page.height - Theme.spaceS - comingUp.y - comingUpCaption.height - Theme.spaceS
+                                 - Theme.spaceM)
             tint: Theme.info
         }
     }
@@ -167,14 +169,19 @@ Page {
         visible: page.form.Details.active
     }
 
-    // The last segment's score, shown while a replay segment runs.
+    // The last segment's score, shown while a replay segment runs: above the user's picture, clear of it, or under the
+    // header in the split layout.
     Rectangle {
+        id: scorePanel
+
+        // Between the header and the user's picture the figure gets smaller rather than covering the picture.
+        readonly property real room: page.split ? page.height : cameraArea.y - Theme.spaceS - header.height
+
         anchors.right: parent.right
-        anchors.top: parent.top
         anchors.rightMargin: Theme.pageMargin
-        anchors.topMargin: header.height
+        y: header.height
         width: Math.max(300, scoreColumn.implicitWidth + 2 * Theme.spaceM)
-        height: scoreColumn.implicitHeight + 2 * Theme.spaceS
+        height: Math.min(scoreColumn.implicitHeight, room) + 2 * Theme.spaceXS
         radius: Theme.radiusM
         color: Theme.scrim
         visible: page.form.ScorePanel.active && page.form.Details.active
@@ -194,10 +201,14 @@ Page {
             Text {
                 objectName: "ScoreText"
                 Layout.alignment: Qt.AlignVCenter
+                Layout.preferredHeight: scorePanel.height - 2 * Theme.spaceXS
                 text: page.form.ScoreText.text || "–"
                 color: Theme.text
                 font.pixelSize: Theme.fontMatFigure
                 font.bold: true
+                fontSizeMode: Text.VerticalFit
+                minimumPixelSize: Theme.fontMat
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }
