@@ -246,6 +246,38 @@ TEST_F(CourseDetails, ButtonsPressedBeforeTheDetailsArriveDoNothing)
     EXPECT_EQ(Top(), page);
 }
 
+TEST_F(CourseDetails, TheStartWaitsForTheRightsAndAfterTheyFailAPressAsksAgain)
+{
+    backend.Delay("getUserCourseAuthorityInfo", 1500);
+    GameEntry::UIStack->PushAndOpen(DetailsKey, Card("first-steps"));
+    CourseDetailsC04* const page = Top();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(StepUntil([&] { return page->CourseDetailsInfo && page->_courseButtonType; }));
+    EXPECT_EQ(page->RightsState.status(), LoadState::Loading);
+    const qsizetype waiting = backend.Requests("getUserCourseAuthorityInfo").size();
+    Click("StartCourse");
+    Frames(3);
+    EXPECT_EQ(Top(), page) << "a press while the rights are on their way does nothing";
+    EXPECT_EQ(backend.Requests("getUserCourseAuthorityInfo").size(), waiting);
+    backend.ClearFailures();
+    ASSERT_TRUE(StepUntil([&] { return page->RightsState.status() == LoadState::Success; }));
+
+    // The rights fail when the page shows again: a press asks for them, and the next one starts.
+    backend.FailWithStatus("getUserCourseAuthorityInfo", 500);
+    page->SetVisible(false);
+    page->SetVisible(true);
+    ASSERT_TRUE(StepUntil([&] { return page->RightsState.status() == LoadState::Fail; }));
+    backend.ClearFailures();
+    const qsizetype asked = backend.Requests("getUserCourseAuthorityInfo").size();
+    Click("StartCourse");
+    ASSERT_TRUE(StepUntil([&] { return page->RightsState.status() == LoadState::Success; }));
+    EXPECT_EQ(backend.Requests("getUserCourseAuthorityInfo").size(), asked + 1);
+    EXPECT_EQ(Top(), page) << "the press that asked does not start";
+    Click("StartCourse");
+    Frames();
+    EXPECT_TRUE(Showing(View_D01));
+}
+
 TEST_F(CourseDetails, WithAFailingBackendThePageShowsTheFailureAndItsStartStaysInert)
 {
     backend.FailWithStatus("getCourseTransInfo", 500);

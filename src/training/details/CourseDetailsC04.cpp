@@ -288,13 +288,19 @@ void CourseDetailsC04::GetButtonType()
 {
     if (!CourseDetailsInfo)
         return;
+    ShowRightsState();
     KorvatoWebAPI::GetCourseButtonType(CourseDetailsInfo->data.courseInfo.uuid,
                                        WhileOpen([this](const CourseButtonType& reply) {
                                            _courseButtonType = reply;
                                            if (uiButtonStyle)
                                                uiButtonStyle->SetButtonTypeStyle(reply, SelectedSectionName());
+                                           ShowRightsState();
                                        }),
-                                       WhileOpen([](const ResponseData&) { NetworkError(); }));
+                                       WhileOpen([this](const ResponseData&) {
+                                           m_rightsFailed = true;
+                                           ShowRightsState();
+                                           NetworkError();
+                                       }));
 }
 
 void CourseDetailsC04::GetButtonAuthority()
@@ -303,10 +309,25 @@ void CourseDetailsC04::GetButtonAuthority()
         return;
     // Until the new answer is in, a press acts on no rights rather than on old ones.
     _authorityInfo.reset();
-    KorvatoWebAPI::GetUserCourseAuthorityInfo(
-        _courseToShowInfo->courseUuid,
-        WhileOpen([this](const CourseAuthorityInfo& reply) { _authorityInfo = reply.data; }),
-        WhileOpen([](const ResponseData&) { NetworkError(); }));
+    m_rightsFailed = false;
+    ShowRightsState();
+    KorvatoWebAPI::GetUserCourseAuthorityInfo(_courseToShowInfo->courseUuid,
+                                              WhileOpen([this](const CourseAuthorityInfo& reply) {
+                                                  _authorityInfo = reply.data;
+                                                  ShowRightsState();
+                                              }),
+                                              WhileOpen([this](const ResponseData&) {
+                                                  m_rightsFailed = true;
+                                                  ShowRightsState();
+                                                  NetworkError();
+                                              }));
+}
+
+void CourseDetailsC04::ShowRightsState()
+{
+    RightsState.setStatus(_authorityInfo && _courseButtonType ? LoadState::Success
+                          : m_rightsFailed                    ? LoadState::Fail
+                                                              : LoadState::Loading);
 }
 
 void CourseDetailsC04::InternalSetVisible(bool visible)
@@ -425,8 +446,15 @@ void CourseDetailsC04::OnButtonClickMessage(const ButtonMessage& message)
 
 void CourseDetailsC04::OnStartCourseBtn()
 {
-    if (!_authorityInfo || !_courseButtonType)
+    // The button waits for the rights; after a failure, a press asks for them again.
+    if (!_authorityInfo || !_courseButtonType) {
+        if (RightsState.status() == LoadState::Fail) {
+            GetButtonAuthority();
+            if (!_courseButtonType)
+                GetButtonType();
+        }
         return;
+    }
     const QString& type = _courseButtonType->type;
     if (type == CourseButtonType::BuyMembership) {
         ShowMemberPop();

@@ -36,6 +36,8 @@ class CourseDetailsC04 : public UIViewForm {
     UI_FIELD(ButtonState, PauseBtn)
     /// Loading until the details arrive; failed when they cannot be had.
     UI_FIELD(LoadState, DetailsState)
+    /// The course's rights and its button, which the start waits for.
+    UI_FIELD(LoadState, RightsState)
     UI_FIELD(ButtonState, RetryDetails)
     UI_FIELD(ObjectState, Recommended)
     UI_FIELD(ObjectState, Learners)
@@ -73,6 +75,7 @@ private:
     void AddCourseShowUI(const CourseToShowListInfo& list);
     void GetButtonType();
     void GetButtonAuthority();
+    void ShowRightsState();
     /// Plays the selected section from its start.
     void PlayVideo();
     void OpenSelectedVideo(bool autoPlay);
@@ -91,6 +94,8 @@ private:
     void RestoreDataNodes();
 
     int m_videoIndex = 0;
+    /// A request for the rights or the button failed since the rights were last asked for.
+    bool m_rightsFailed = false;
     QString m_description;
     std::vector<QMetaObject::Connection> m_buttonListeners;
 };

@@ -362,10 +362,12 @@ Page {
 
                 objectName: "StartCourse"
                 Layout.fillWidth: true
-                // Inert without the course; a failure leaves it so.
-                enabled: form.DetailsState.status === LoadState.Success
+                // Inert without the course; a failure leaves it so. It waits for the course's rights too, and after a
+                // failure to get them, a press asks again.
+                enabled: form.DetailsState.status === LoadState.Success && form.RightsState.status !== LoadState.Loading
                 text: startStyle.ButtonText.text !== "" ? startStyle.ButtonText.text : Texts.local("Start training")
                 busy: startStyle.ButtonBg === "" && form.DetailsState.status === LoadState.Loading
+                      || form.DetailsState.status === LoadState.Success && form.RightsState.status === LoadState.Loading
                 color: startStyle.ButtonBg === "type3" || startStyle.ButtonBg === "type4" ? Theme.member
                      : startStyle.ButtonBg === "type2" ? Theme.info : Theme.accent
                 pressedColor: Qt.darker(color, 1.2)
