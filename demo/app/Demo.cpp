@@ -1,5 +1,6 @@
 #include "Demo.h"
 
+#include "devices/SimulatedGallery.h"
 #include "devices/SimulatedWallet.h"
 #include "shell/forms/UIStack.h"
 
@@ -26,6 +27,7 @@
 #include "shell/data/DataNodeVariables.h"
 #include "training/video/VideoManager.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -149,9 +151,10 @@ Demo::Demo(const DemoOptions& options)
     Assets::Instance().Add(GalleryLayouts());
     Assets::Instance().Add({{AssetKind::Scene, SummarySample::SceneName, "Korvato/Demo/games/SummarySampleScene.qml"}});
     Devices::Install<SystemServices, DemoSystemServices>(options.scripted);
-    // A script keeps the clips that it saves in its own profile, out of the user's videos.
+    // A script keeps the clips that it saves in its own profile, out of the user's videos, and picks the demo's
+    // pictures without a chooser.
     if (options.scripted)
-        Devices::Install<Gallery, LinuxGallery>(m_dataFolder + "/Videos");
+        Devices::Install<Gallery, SimulatedGallery>(SimulatedGallery::ContentPictures("png"), m_dataFolder + "/Videos");
     Assets::Instance().Add(
         {{AssetKind::Popup, SimulatedWalletHost::PopupName, "Korvato/Demo/devices/SimulatedWalletPopup.qml"}});
     Devices::Install<HostBridge>([address = m_backendAddress] {
@@ -201,6 +204,18 @@ void Demo::AddCommands(ScriptRunner& runner)
     });
     runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
     AddGameHandCommands(runner, *m_hand);
+    // What the next pick of a picture hands back: a file, or nothing as when the user cancels.
+    runner.Add("gallery", [](const ScriptLine& line) {
+        auto* const gallery = dynamic_cast<SimulatedGallery*>(&Devices::Get<Gallery>());
+        if (!gallery)
+            throw Error("gallery needs a script's simulated gallery");
+        if (line.Word(1) == "cancel")
+            gallery->SetNextPick({});
+        else if (line.Word(1) == "pick" && QFileInfo::exists(line.Rest(2)))
+            gallery->SetNextPick(QFileInfo(line.Rest(2)).absoluteFilePath());
+        else
+            throw Error("gallery takes cancel, or pick and a picture file that exists");
+    });
     // A rate for the simulated belt, or "off" to take it away.
     runner.Add("belt", [](const ScriptLine& line) {
         auto& central = static_cast<SimulatedBluetoothCentral&>(Devices::Get<BluetoothCentral>());

@@ -61,3 +61,35 @@ TEST_F(LinuxGalleryTest, TheAnswerComesAfterTheCallAndOnlyOnce)
 }
 
 } // namespace
+
+TEST_F(LinuxGalleryTest, APictureIsReadWithTheFilesOwnBytesAndScaledToFit)
+{
+    QImage wide(800, 200, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const QString path = folder.filePath("wide.png");
+    ASSERT_TRUE(wide.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+
+    const GalleryPicture scaled = Gallery::LoadImage(path, 512);
+    EXPECT_EQ(scaled.image.size(), QSize(512, 128));
+    EXPECT_EQ(scaled.bytes, file.readAll());
+    EXPECT_EQ(Gallery::LoadImage(path).image.size(), QSize(800, 200));
+    EXPECT_EQ(Gallery::LoadImage(path, 1000).image.size(), QSize(800, 200));
+
+    WriteFile(folder.filePath("notes.png"), "not a picture");
+    for (const QString& unreadable : {folder.filePath("notes.png"), folder.filePath("gone.png"), QString()}) {
+        const GalleryPicture none = Gallery::LoadImage(unreadable, 512);
+        EXPECT_TRUE(none.image.isNull()) << unreadable.toStdString();
+        EXPECT_TRUE(none.bytes.isEmpty()) << unreadable.toStdString();
+    }
+}
+
+TEST(ImageNameFilters, OfferTheSuffixesOfTheType)
+{
+    EXPECT_EQ(ImageNameFilters("image/png"), QStringList{"image/png (*.png)"});
+    const QString anyPicture = ImageNameFilters("image/*").value(0);
+    for (const char* suffix : {"*.png", "*.jpg", "*.jpeg"})
+        EXPECT_TRUE(anyPicture.contains(suffix)) << anyPicture.toStdString();
+    EXPECT_FALSE(anyPicture.contains("*.mp4"));
+}

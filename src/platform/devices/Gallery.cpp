@@ -1,12 +1,18 @@
 #include "Gallery.h"
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QQmlComponent>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -30,6 +36,34 @@ bool CopyToNewFile(QFile& source, const QString& target)
     }
     return true;
 }
+
+/// Hands the chooser's answer on, once and after the call that asked, then lets the chooser go.
+class PickAnswer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PickAnswer(std::function<void(QString path)> done)
+        : m_done(std::move(done))
+    {
+    }
+
+public slots:
+    void Take(const QUrl& file)
+    {
+        if (parent())
+            parent()->deleteLater();
+        else
+            deleteLater();
+        const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
+        QTimer::singleShot(0, [done = std::move(m_done), path] {
+            if (done)
+                Guard([&] { done(path); });
+        });
+    }
+
+private:
+    std::function<void(QString path)> m_done;
+};
 
 } // namespace
 
@@ -82,3 +116,71 @@ void LinuxGallery::SaveVideo(const QString& path, const QString& album, const QS
             Guard([&] { done(saved); });
     });
 }
+
+GalleryPicture Gallery::LoadImage(const QString& path, int maxSide)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        Log::Warning("The picture " + path + " cannot be read");
+        return {};
+    }
+    GalleryPicture picture{.bytes = file.readAll()};
+    picture.image = QImage::fromData(picture.bytes);
+    if (picture.image.isNull()) {
+        Log::Warning("The file " + path + " is not a picture that can be read");
+        return {};
+    }
+    if (maxSide > 0 && std::max(picture.image.width(), picture.image.height()) > maxSide)
+        picture.image = picture.image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
+}
+
+QStringList ImageNameFilters(const QString& mimeType)
+{
+    const QMimeDatabase types;
+    QStringList patterns;
+    if (mimeType.endsWith("/*")) {
+        const QString family = mimeType.chopped(1);
+        for (const QByteArray& format : QImageReader::supportedMimeTypes())
+            if (QString::fromLatin1(format).startsWith(family))
+                for (const QString& suffix : types.mimeTypeForName(QString::fromLatin1(format)).suffixes())
+                    patterns << "*." + suffix;
+    } else {
+        for (const QString& suffix : types.mimeTypeForName(mimeType).suffixes())
+            patterns << "*." + suffix;
+    }
+    patterns.removeDuplicates();
+    if (patterns.isEmpty())
+        return {};
+    return {QString("%1 (%2)").arg(mimeType, patterns.join(' '))};
+}
+
+void LinuxGallery::PickImage(const QString& title, const QString& mimeType, std::function<void(QString path)> done)
+{
+    QQmlComponent component(&Assets::Instance().Qml());
+    component.setData("import QtQuick\n"
+                      "import QtQuick.Dialogs\n"
+                      "FileDialog {\n"
+                      "    signal answered(url file)\n"
+                      "    fileMode: FileDialog.OpenFile\n"
+                      "    onAccepted: answered(selectedFile)\n"
+                      "    onRejected: answered(\"\")\n"
+                      "}\n",
+                      QUrl("qrc:/Korvato/Platform/GalleryChooser.qml"));
+    QObject* const dialog = component.create();
+    auto* const answer = new PickAnswer(std::move(done));
+    if (!dialog) {
+        Log::Warning("The file chooser cannot be shown: " + component.errorString());
+        answer->Take({});
+        return;
+    }
+    answer->setParent(dialog);
+    dialog->setProperty("title", title);
+    dialog->setProperty("nameFilters", ImageNameFilters(mimeType));
+    if (Screen::Exists())
+        dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(&Screen::Instance().Window()));
+    QObject::connect(dialog, SIGNAL(answered(QUrl)), answer, SLOT(Take(QUrl)));
+    QMetaObject::invokeMethod(dialog, "open");
+}
+
+#include "Gallery.moc"
