@@ -10,6 +10,8 @@ QtObject {
     readonly property color surfaceRaised: "#3C445A"
     readonly property color overlay: "#141821"
     readonly property color scrim: "#B30B0E14"
+    /// Over a page that waits for the user, so that what is behind it no longer reads.
+    readonly property color scrimStrong: "#EB0B0E14"
     readonly property color pressed: "#1AFFFFFF"
     readonly property color line: "#14FFFFFF"
     readonly property color clear: "transparent"

@@ -405,7 +405,7 @@ Item {
 
         objectName: "SummaryPanel"
         title: Texts.local("踩地鼠")
-        choices: GamePoseButtons { compact: true }
+        choices: GamePoseButtons { compact: true; hint: false }
 
         MoleSummaryCounters {
             id: counters
@@ -413,32 +413,35 @@ Item {
             panel: summary.panel
         }
 
-        component Counter: ColumnLayout {
+        // A count, and what it counts beside it.
+        component Counter: RowLayout {
             property alias value: number.text
             property alias label: caption.text
             property alias valueName: number.objectName
 
             Layout.fillWidth: true
-            spacing: 0
+            spacing: Theme.spaceM
 
             Text {
                 id: number
 
-                Layout.alignment: Qt.AlignHCenter
+                Layout.minimumWidth: 1.2 * Theme.fontMat
+                horizontalAlignment: Text.AlignRight
                 color: Theme.text
                 font.pixelSize: Theme.fontHeadline
                 font.weight: Font.Black
+                // Three counts stand beside the score: closer lines.
+                lineHeight: 0.85
             }
             Text {
                 id: caption
 
                 Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontMat
-                lineHeight: 0.9
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
+                lineHeight: 0.85
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
         }
 

@@ -16,6 +16,8 @@ Item {
     property alias control: control
     /// Smaller pictures and buttons, for a column beside other content.
     property bool compact: false
+    /// Whether the line that says a pose can be held stands under the choices; a page may show it elsewhere.
+    property bool hint: true
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -132,6 +134,7 @@ Item {
 
         // Read from the mat, where the poses are held.
         Body {
+            visible: piece.hint
             // As wide as the choices, whatever the text's length.
             Layout.fillWidth: true
             Layout.preferredWidth: 0

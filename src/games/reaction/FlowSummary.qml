@@ -8,7 +8,7 @@ import Korvato.Ui
 
 // The end of the reaction-flow game on the landscape stage: the score and the leaderboard above; below, the moment
 // of the run, the choice of playing again or going back by holding a pose, and how often each number was taken in
-// its turn. Hidden until the game shows it.
+// its turn; at the foot, that a pose can be held. Hidden until the game shows it.
 Item {
     id: view
 
@@ -33,6 +33,8 @@ Item {
         default property alias content: column.data
         property alias spacing: column.spacing
 
+        implicitHeight: column.implicitHeight + 2 * Theme.spaceM
+
         radius: Theme.radiusL
         color: Theme.surface
         border.color: Theme.line
@@ -56,12 +58,16 @@ Item {
         anchors.margins: Theme.spaceL
         spacing: Theme.spaceS
 
+        // As high as the score needs.
         RowLayout {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.fillHeight: false
+            Layout.preferredHeight: scoreCard.implicitHeight
             spacing: Theme.spaceS
 
             Card {
+                id: scoreCard
+
                 Layout.preferredWidth: 700
                 Layout.fillHeight: true
                 spacing: 0
@@ -76,8 +82,10 @@ Item {
                     Layout.fillHeight: true
                 }
 
-                Caption {
+                Text {
                     text: Texts.local("Score")
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontMat
                 }
 
                 Text {
@@ -85,7 +93,8 @@ Item {
                     Layout.topMargin: -Theme.spaceS
                     text: panel.scoreText.text
                     color: Theme.warning
-                    font.pixelSize: Theme.fontGiant * 1.5
+                    // Three times the body size, so that the counts below keep their room.
+                    font.pixelSize: 3 * Theme.fontBody
                     font.weight: Font.Black
                 }
 
@@ -137,13 +146,11 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            // Its cards fill its height, not the page's.
-            Layout.fillHeight: false
-            Layout.preferredHeight: choice.implicitHeight * choice.scale
+            Layout.fillHeight: true
             spacing: Theme.spaceS
 
             Card {
-                Layout.fillWidth: true
+                Layout.preferredWidth: 400
                 Layout.fillHeight: true
 
                 // The moment of the run, whole.
@@ -158,9 +165,9 @@ Item {
                 }
             }
 
-            // The choice is shown smaller, so that the results keep their room.
+            // The choice in its compact form, so that the results keep their room.
             Item {
-                Layout.preferredWidth: choice.implicitWidth * choice.scale
+                Layout.preferredWidth: choice.implicitWidth
                 Layout.fillHeight: true
 
                 GamePoseButtons {
@@ -169,7 +176,8 @@ Item {
                     anchors.centerIn: parent
                     width: implicitWidth
                     height: implicitHeight
-                    scale: 0.66
+                    compact: true
+                    hint: false
                 }
             }
 
@@ -192,7 +200,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     columns: 3
-                    columnSpacing: Theme.spaceXS
+                    columnSpacing: Theme.spaceM
                     rowSpacing: 0
 
                     Repeater {
@@ -209,8 +217,8 @@ Item {
                             spacing: Theme.spaceXS
 
                             Rectangle {
-                                Layout.preferredWidth: Theme.iconL
-                                Layout.preferredHeight: Theme.iconL
+                                Layout.preferredWidth: 0.8 * Theme.iconL
+                                Layout.preferredHeight: 0.8 * Theme.iconL
                                 radius: width / 2
                                 color: Theme.flowOrbs[hitCount.index]
 
@@ -218,7 +226,7 @@ Item {
                                     anchors.centerIn: parent
                                     text: hitCount.index + 1
                                     color: Theme.text
-                                    font.pixelSize: Theme.fontTitle
+                                    font.pixelSize: Theme.fontHeading
                                     font.weight: Font.Black
                                 }
                             }
@@ -236,6 +244,16 @@ Item {
                     }
                 }
             }
+        }
+
+        // Read from the mat, where the poses are held: one line across the page.
+        Body {
+            Layout.fillWidth: true
+            text: Texts.local("Or hold a pose for three seconds")
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontMat
+            maximumLineCount: 1
         }
     }
 }

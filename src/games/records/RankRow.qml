@@ -11,7 +11,7 @@ Rectangle {
     property alias view: view
 
     Layout.fillWidth: true
-    implicitHeight: Theme.iconL + Theme.spaceS
+    implicitHeight: Math.max(Theme.iconL, who.implicitHeight) + Theme.spaceS
     radius: Theme.radiusM
     color: place === 1 ? Theme.surfaceRaised : Theme.clear
 
@@ -59,13 +59,18 @@ Rectangle {
         }
 
         ColumnLayout {
+            id: who
+
             Layout.fillWidth: true
             spacing: 0
 
+            // A long name takes a second line, and then a smaller size, before it is cut.
             Heading {
                 Layout.fillWidth: true
                 field: view.NameText
-                maximumLineCount: 1
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.9
             }
 
             Caption {

@@ -351,7 +351,8 @@ Item {
 
             visible: true
             title: Texts.local("传火炬")
-            choices: GamePoseButtons { compact: true }
+            counterColumns: 2
+            choices: GamePoseButtons { compact: true; hint: false }
 
             TorchSummary {
                 id: counters

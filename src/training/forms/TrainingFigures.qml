@@ -8,12 +8,14 @@ import Korvato.Training
 import Korvato.Ui
 
 // Calories, heart rate and the intensity needle, large enough to read from the mat: one above the other in a band
-// beside the coach, or side by side.
+// beside the coach, side by side, or, in two columns, the needle under the two figures.
 Rectangle {
     id: figures
 
     required property TrainingForm form
     property bool vertical: true
+    /// How many figures a row takes.
+    property int columns: vertical ? 1 : 3
 
     implicitWidth: row.implicitWidth + 2 * Theme.spaceM
     implicitHeight: row.implicitHeight + 2 * Theme.spaceS
@@ -24,7 +26,7 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        columns: figures.vertical ? 1 : 3
+        columns: figures.columns
         columnSpacing: Theme.spaceL
         rowSpacing: Theme.spaceXS
 
@@ -46,6 +48,7 @@ Rectangle {
         // Intensity: the needle turns from the left (at rest) to the right (the maximum heart rate).
         Item {
             Layout.alignment: Qt.AlignHCenter
+            Layout.columnSpan: figures.columns === 2 ? 2 : 1
             Layout.preferredWidth: 2 * Theme.iconL
             Layout.preferredHeight: Theme.iconL * 1.2
             Accessible.role: Accessible.Indicator

@@ -114,8 +114,14 @@ Page {
     Rectangle {
         id: comingUp
 
+        // The height that the card may take: under the figures down to the page's end, or in the split layout from
+        // under the tools down to the score.
+        readonly property real room: page.split
+            ? scorePanel.y - Theme.spaceS - y
+            : page.height - Theme.spaceS - figures.y - figures.height - Theme.spaceS
+
         x: page.split ? page.width / 2 + Theme.pageMargin : Theme.pageMargin
-        y: page.split ? page.height - height - Theme.spaceL : figures.y + figures.height + Theme.spaceS
+        y: page.split ? header.height + Theme.spaceS : figures.y + figures.height + Theme.spaceS
         width: Math.max(300, comingUpCaption.implicitWidth + 2 * Theme.spaceM)
         height: comingUpCaption.height + tips.height + Theme.spaceS + Theme.spaceM
         radius: Theme.radiusL
@@ -141,8 +147,7 @@ Page {
             // The pose's own size, whatever the caption's, unless the page ends first.
             width: 300 - 2 * Theme.spaceM
             height: Math.min(400 - Theme.spaceM - Theme.spaceXL,
-                             page.height - Theme.spaceS - comingUp.y - comingUpCaption.height - Theme.spaceS
-                                 - Theme.spaceM)
+                             comingUp.room - comingUpCaption.height - Theme.spaceS - Theme.spaceM)
             tint: Theme.info
         }
     }
@@ -163,23 +168,27 @@ Page {
         id: figures
 
         x: Theme.pageMargin
-        y: page.split ? page.height - height - videoBar.height : header.height
+        // Under the coach's picture in the split layout, where the video bar covers it only while it shows.
+        y: page.split ? page.height - height - Theme.spaceS : header.height
         vertical: !page.split
+        columns: page.split ? 2 : vertical ? 1 : 3
         form: page.form
         visible: page.form.Details.active
     }
 
-    // The last segment's score, shown while a replay segment runs: above the user's picture, clear of it, or under the
-    // header in the split layout.
+    // The last segment's score, shown while a replay segment runs: above the user's picture, clear of it, or under
+    // it in the split layout. Where the room is short, the figure gets smaller rather than covering the picture.
     Rectangle {
         id: scorePanel
 
-        // Between the header and the user's picture the figure gets smaller rather than covering the picture.
-        readonly property real room: page.split ? page.height : cameraArea.y - Theme.spaceS - header.height
+        readonly property real pictureBottom: (page.height + Math.min(page.height, cameraArea.width * 3 / 4)) / 2
+        readonly property real room: Math.max(Theme.fontMat * 1.2, page.split
+            ? page.height - pictureBottom - 2 * Theme.spaceS
+            : cameraArea.y - Theme.spaceS - header.height)
 
         anchors.right: parent.right
         anchors.rightMargin: Theme.pageMargin
-        y: header.height
+        y: page.split ? page.height - height - Theme.spaceS : header.height
         width: Math.max(300, scoreColumn.implicitWidth + 2 * Theme.spaceM)
         height: Math.min(scoreColumn.implicitHeight, room) + 2 * Theme.spaceXS
         radius: Theme.radiusM

@@ -17,7 +17,7 @@ Rectangle {
     default property alias extra: aside.data
 
     visible: form.PauseUI.active
-    color: Theme.scrim
+    color: Theme.scrimStrong
 
     // Swallows the touches meant for the video below.
     MouseArea { anchors.fill: parent }
@@ -128,7 +128,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: Theme.fontMat
             }
 
             Item { Layout.fillHeight: true }

@@ -176,6 +176,9 @@ SlidingPage {
                     anchors.fill: parent
                     values: heart.lianchart2
                     unit: Texts.local("bpm")
+                    // Read from the mat: fewer and larger numbers.
+                    labelSize: Theme.fontMat
+                    tickCount: 3
                     lineColor: Theme.accent
                 }
             }

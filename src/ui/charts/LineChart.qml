@@ -13,7 +13,8 @@ Item {
     property string unit
     property color lineColor: Theme.accent
     property int tickCount: 4
-    readonly property int labelSize: Theme.fontCaption
+    /// The size of the ticks' numbers and of the unit.
+    property int labelSize: Theme.fontCaption
 
     function fadeIn() { fade.restart() }
 
@@ -51,13 +52,22 @@ Item {
         visible: text !== ""
     }
 
+    TextMetrics {
+        id: widestTick
+
+        font.pixelSize: chart.labelSize
+        // The ticks depend on the plot's size, so the room is reckoned from the values: round steps reach at most
+        // half again above the highest one.
+        text: "8".repeat(String(Math.round(1.5 * Math.max(1, ...chart.values))).length)
+    }
+
     // Room for the widest tick number on the left, and for half a label above and below the plot.
     Item {
         id: plot
 
         anchors.fill: parent
-        anchors.leftMargin: 3 * chart.labelSize
-        anchors.topMargin: (unitLabel.visible ? unitLabel.height : 0) + chart.labelSize
+        anchors.leftMargin: widestTick.advanceWidth + 2 * Theme.spaceXS
+        anchors.topMargin: (unitLabel.visible ? unitLabel.height : 0) + chart.labelSize / 2
         anchors.bottomMargin: chart.labelSize / 2
 
         Repeater {
