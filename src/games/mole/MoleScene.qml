@@ -420,6 +420,8 @@ Item {
             property alias valueName: number.objectName
 
             Layout.fillWidth: true
+            // Three counts stand beside the score: their lines stand close.
+            Layout.preferredHeight: 1.1 * Theme.fontMat
             spacing: Theme.spaceM
 
             Text {
@@ -430,8 +432,6 @@ Item {
                 color: Theme.text
                 font.pixelSize: Theme.fontHeadline
                 font.weight: Font.Black
-                // Three counts stand beside the score: closer lines.
-                lineHeight: 0.85
             }
             Text {
                 id: caption
@@ -439,7 +439,6 @@ Item {
                 Layout.fillWidth: true
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontMat
-                lineHeight: 0.85
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }

@@ -50,7 +50,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.scrim
+        color: Theme.scrimStrong
     }
 
     ColumnLayout {
@@ -82,20 +82,41 @@ Item {
                     Layout.fillHeight: true
                 }
 
-                Text {
-                    text: Texts.local("Score")
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontMat
-                }
+                // The score, and beside it the moment of the run, whole.
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceL
 
-                Text {
-                    objectName: "SummaryScore"
-                    Layout.topMargin: -Theme.spaceS
-                    text: panel.scoreText.text
-                    color: Theme.warning
-                    // Three times the body size, so that the counts below keep their room.
-                    font.pixelSize: 3 * Theme.fontBody
-                    font.weight: Font.Black
+                    ColumnLayout {
+                        spacing: 0
+
+                        Text {
+                            text: Texts.local("Score")
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontMat
+                        }
+
+                        Text {
+                            objectName: "SummaryScore"
+                            Layout.topMargin: -Theme.spaceS
+                            text: panel.scoreText.text
+                            color: Theme.warning
+                            // Three times the body size, so that the counts below keep their room.
+                            font.pixelSize: 3 * Theme.fontBody
+                            font.weight: Font.Black
+                        }
+                    }
+
+                    Picture {
+                        objectName: "ScreenCap"
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 400
+                        Layout.preferredHeight: width * 9 / 16
+                        Layout.alignment: Qt.AlignBottom | Qt.AlignRight
+                        radius: Theme.radiusM
+                        color: Theme.sunken
+                        field: panel.ScreenCap
+                    }
                 }
 
                 Item {
@@ -149,22 +170,6 @@ Item {
             Layout.fillHeight: true
             spacing: Theme.spaceS
 
-            Card {
-                Layout.preferredWidth: 400
-                Layout.fillHeight: true
-
-                // The moment of the run, whole.
-                Picture {
-                    objectName: "ScreenCap"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: width * 9 / 16
-                    Layout.alignment: Qt.AlignVCenter
-                    radius: Theme.radiusM
-                    color: Theme.sunken
-                    field: panel.ScreenCap
-                }
-            }
-
             // The choice in its compact form, so that the results keep their room.
             Item {
                 Layout.preferredWidth: choice.implicitWidth
@@ -199,7 +204,7 @@ Item {
                 GridLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    columns: 3
+                    columns: 5
                     columnSpacing: Theme.spaceM
                     rowSpacing: 0
 

@@ -48,7 +48,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.scrim
+        color: Theme.scrimStrong
     }
 
     ColumnLayout {
@@ -85,7 +85,7 @@ Item {
 
                         Picture {
                             objectName: "ScreenCap"
-                            Layout.preferredWidth: 256
+                            Layout.preferredWidth: 200
                             Layout.preferredHeight: width * 9 / 16
                             radius: Theme.radiusM
                             color: Theme.sunken

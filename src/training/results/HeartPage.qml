@@ -5,7 +5,8 @@ import Korvato.Training
 import Korvato.Ui
 
 // The heart rate of the run: minutes in each zone, the curve, and the highest and average rate as shares of the
-// user's maximum.
+// user's maximum. Four charts share the page, so their details are at the size of a page read in the hand and only the
+// rates and their shares are larger.
 SlidingPage {
     id: page
 
@@ -39,7 +40,7 @@ SlidingPage {
             x: Theme.spaceM
             y: Theme.spaceS
             width: parent.width - 2 * Theme.spaceM
-            font.pixelSize: Theme.fontMat
+            font.pixelSize: Theme.fontHeading
             font.bold: true
             maximumLineCount: 1
         }
@@ -79,15 +80,19 @@ SlidingPage {
 
                 Layout.preferredWidth: Math.min(240, parent.height)
                 Layout.preferredHeight: Layout.preferredWidth
-                thickness: 24
+                thickness: 20
 
                 Body {
                     id: share
 
                     anchors.centerIn: parent
-                    font.pixelSize: Theme.fontMat
+                    width: parent.width - 2 * ring.thickness - Theme.spaceXS
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.fontHeading
                     font.bold: true
                     wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontCaption
                 }
             }
 
@@ -98,16 +103,17 @@ SlidingPage {
                 RowLayout {
                     spacing: Theme.spaceXS
 
-                    Headline {
+                    Body {
                         id: rate
 
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
                         wrapMode: Text.NoWrap
                     }
 
                     Body {
                         Layout.alignment: Qt.AlignBaseline
                         text: Texts.local("bpm")
-                        font.pixelSize: Theme.fontMat
                         color: Theme.textSecondary
                         wrapMode: Text.NoWrap
                     }
@@ -118,7 +124,6 @@ SlidingPage {
 
                     Layout.fillWidth: true
                     color: Theme.textSecondary
-                    font.pixelSize: Theme.fontMat
                     maximumLineCount: 1
                 }
             }
@@ -142,7 +147,7 @@ SlidingPage {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: 3
+            Layout.preferredHeight: 2
             spacing: Theme.spaceM
 
             Panel {
@@ -154,7 +159,8 @@ SlidingPage {
 
                     objectName: "lianchart1"
                     anchors.fill: parent
-                    fontSize: Theme.fontTitle
+                    // Five rows in a quarter of the page.
+                    fontSize: Theme.fontCaption
                     values: heart.lianchart1
                     valueTexts: [heart.HeartText1.text, heart.HeartText2.text, heart.HeartText3.text,
                         heart.HeartText4.text, heart.HeartText5.text]
@@ -176,8 +182,7 @@ SlidingPage {
                     anchors.fill: parent
                     values: heart.lianchart2
                     unit: Texts.local("bpm")
-                    // Read from the mat: fewer and larger numbers.
-                    labelSize: Theme.fontMat
+                    labelSize: Theme.fontBody
                     tickCount: 3
                     lineColor: Theme.accent
                 }
@@ -187,7 +192,7 @@ SlidingPage {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: 2
+            Layout.preferredHeight: 1
             spacing: Theme.spaceM
 
             Share {
