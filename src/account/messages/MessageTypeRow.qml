@@ -36,7 +36,6 @@ BaseButton {
 
             // The unread count, on the icon's corner.
             Rectangle {
-                objectName: "UnreadMessage"
                 x: parent.width - width / 2 - Theme.spaceXS
                 y: -Theme.spaceXS
                 width: Math.max(height, count.implicitWidth + Theme.spaceS)
@@ -48,6 +47,7 @@ BaseButton {
                 Caption {
                     id: count
 
+                    objectName: "UnreadMessage"
                     anchors.centerIn: parent
                     text: type.UnreadMessage.text
                     color: Theme.text
