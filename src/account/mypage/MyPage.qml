@@ -49,7 +49,7 @@ Page {
 
                         Icon {
                             anchors.centerIn: parent
-                            visible: form.myPhoto.image.width === 0
+                            visible: form.NoPhoto.active
                             name: "person-fill"
                             color: Theme.textSecondary
                             size: Theme.iconL

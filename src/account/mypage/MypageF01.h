@@ -145,6 +145,8 @@ class MypageF01 : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
     UI_FIELD(ImageState, myPhoto)
+    /// Shown in place of a picture while the user has none.
+    UI_FIELD(ObjectState, NoPhoto)
     UI_FIELD(TextState, myName)
     UI_FIELD(ValueState, ringChart)
     /// Shown when the figures could not be fetched, with a way to ask again.

@@ -51,10 +51,16 @@ class E04AbotePage : public UIViewForm {
     QML_ELEMENT
     UI_FIELD(LoadState, CategoriesState)
     UI_FIELD(ButtonState, RetryCategories)
-    Q_PROPERTY(QList<QObject*> rows READ Rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
 
 public:
-    QList<QObject*> Rows() const { return m_rows; }
+    QVariantList Rows() const
+    {
+        QVariantList rows;
+        for (QObject* row : m_rows)
+            rows << QVariant::fromValue(row);
+        return rows;
+    }
 
     /// The page that a category of this type opens.
     static QString FormOfType(int typeId);
@@ -87,10 +93,16 @@ class E04AbotePage2 : public UIViewForm {
     /// Shown only where the layout offers feedback.
     UI_FIELD(ButtonState, feedbackButton)
     Q_PROPERTY(bool offersFeedback MEMBER offersFeedback)
-    Q_PROPERTY(QList<QObject*> rows READ Rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
 
 public:
-    QList<QObject*> Rows() const { return m_rows; }
+    QVariantList Rows() const
+    {
+        QVariantList rows;
+        for (QObject* row : m_rows)
+            rows << QVariant::fromValue(row);
+        return rows;
+    }
 
     bool offersFeedback = false;
 

@@ -48,10 +48,16 @@ public:
 class E00_1_LanguageSetting : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject*> rows READ Rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
 
 public:
-    QList<QObject*> Rows() const { return m_rows; }
+    QVariantList Rows() const
+    {
+        QVariantList rows;
+        for (QObject* row : m_rows)
+            rows << QVariant::fromValue(row);
+        return rows;
+    }
 
     /// The scene to load again after a change: the main one when it runs, else the login.
     static QString SceneToReload();
