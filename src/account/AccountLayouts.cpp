@@ -24,6 +24,18 @@ std::vector<Asset> AccountLayouts()
         {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
         {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
 
+        // The Me tab's root, the settings with the language and the about pages, and the messages.
+        {Form, GetAssetBundleNameMy(UIView_F01_Data), "Korvato/Account/mypage/MyPage.qml"},
+        {Form, UIView_E00_SettingHome, "Korvato/Account/settings/SettingHomePage.qml"},
+        {Form, UIView_E00_1_LanguageSetting, "Korvato/Account/settings/LanguagePage.qml"},
+        {Form, UIView_E02_6, "Korvato/Account/settings/SmartScreenPage.qml"},
+        {Form, UIView_E04_AbotePage, "Korvato/Account/settings/AboutPage.qml"},
+        {Form, UIView_E04_2_AbotePage2, "Korvato/Account/settings/FaqListPage.qml"},
+        {Form, UIView_E04_2_Abote, "Korvato/Account/settings/FaqListPage.qml"},
+        {Form, UIView_E04_2_HelpAndFeedback, "Korvato/Account/settings/HelpPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F00_MessageType), "Korvato/Account/messages/MessageTypesPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F00_MessageList), "Korvato/Account/messages/MessageListPage.qml"},
+
         {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
         {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
         {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
