@@ -122,9 +122,12 @@ void IssuePhoto::Awake()
     s_instance = this;
 }
 
-QList<QObject*> IssuePhoto::photoSlots() const
+QVariantList IssuePhoto::photoSlots() const
 {
-    return {m_slots.begin(), m_slots.end()};
+    QVariantList photos;
+    for (AddIssuePhotoButton* slot : m_slots)
+        photos << QVariant::fromValue(slot);
+    return photos;
 }
 
 int IssuePhoto::Count() const
@@ -201,9 +204,12 @@ void ShowInputFileNumber::Start()
     show(input->text());
 }
 
-QList<QObject*> E04_1_1_Feedback::feedbackTogglesList() const
+QVariantList E04_1_1_Feedback::feedbackTogglesList() const
 {
-    return {feedbackToggles.begin(), feedbackToggles.end()};
+    QVariantList types;
+    for (FeedbackToggle* type : feedbackToggles)
+        types << QVariant::fromValue(type);
+    return types;
 }
 
 void E04_1_1_Feedback::OnInit(const OpenRequest& request)

@@ -60,7 +60,7 @@ private:
 class IssuePhoto : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject*> photoSlots READ photoSlots NOTIFY photoSlotsChanged)
+    Q_PROPERTY(QVariantList photoSlots READ photoSlots NOTIFY photoSlotsChanged)
 
 public:
     static constexpr int MaxIssuePhotoNumber = 4;
@@ -79,7 +79,7 @@ public:
     int Count() const;
     const std::vector<AddIssuePhotoButton*>& issuePhotoButtons() const { return m_slots; }
 
-    QList<QObject*> photoSlots() const;
+    QVariantList photoSlots() const;
 
 signals:
     void photoSlotsChanged();
@@ -131,7 +131,7 @@ class E04_1_1_Feedback : public UIViewForm {
     UI_FIELD(InputState, userName)
     UI_FIELD(LoadState, TypesState)
     UI_FIELD(ButtonState, RetryTypes)
-    Q_PROPERTY(QList<QObject*> feedbackToggles READ feedbackTogglesList NOTIFY feedbackTogglesChanged)
+    Q_PROPERTY(QVariantList feedbackToggles READ feedbackTogglesList NOTIFY feedbackTogglesChanged)
     Q_PROPERTY(IssuePhoto* issuePhoto MEMBER issuePhoto)
     OBSERVABLE(bool, sending, setSending)
 
@@ -145,7 +145,7 @@ public:
     int uploadSucessNum = 0;
     QStringList uploadPhotoUuid;
 
-    QList<QObject*> feedbackTogglesList() const;
+    QVariantList feedbackTogglesList() const;
     /// Starts a send, unless one is under way.
     void Send();
 

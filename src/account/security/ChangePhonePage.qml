@@ -107,11 +107,10 @@ Page {
                             x: Theme.pageMargin
                             width: parent.width - 2 * x
                             implicitHeight: Theme.compactHeight + Theme.spaceS
-                            text: name.text
 
                             background: Rectangle { color: row.down ? Theme.pressed : Theme.clear }
                             contentItem: RowLayout {
-                                Body { id: name; objectName: "Name"; Layout.fillWidth: true; maximumLineCount: 1 }
+                                Body { objectName: "Name"; Layout.fillWidth: true; maximumLineCount: 1 }
                                 Body { objectName: "Area"; color: Theme.textSecondary }
                             }
                         }
