@@ -118,6 +118,7 @@ DeploymentSettings SettingsFor(const QString& backendAddress)
     settings.KorvatoWebApiAddrSetting.Addrs = {
         {true, "Demo", backendAddress, BackendProcess::WebSocketAddressOf(backendAddress)}};
     settings.AnalyticsAddress = BackendProcess::AnalyticsAddressOf(backendAddress);
+    settings.PushServiceAddress = backendAddress + "/push-service";
     // The stand-in serves the partner's page too.
     settings.ZmkUrl = backendAddress + "/pages/partner.html";
     settings.ExamFailureUrl = backendAddress + "/pages/exam-failed.html";

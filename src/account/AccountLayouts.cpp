@@ -4,6 +4,7 @@
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
 #include "account/membership/SubscriptionPages.h"
+#include "account/security/AccountSecurity.h"
 #include "account/tools/Food.h"
 #include "shell/forms/UIFormAssetNames.h"
 
@@ -23,6 +24,11 @@ std::vector<Asset> AccountLayouts()
         {Form, UIView_E03_1_Coupon, "Korvato/Account/coupons/RedeemPage.qml"},
         {Form, UIView_E03_1_1Coupon, "Korvato/Account/coupons/RedeemResultPage.qml"},
         {Form, UIView_UserOrderRecords, "Korvato/Account/orders/OrderRecordsPage.qml"},
+        {Form, UIView_E02_2_AccountAndSecurity, "Korvato/Account/security/AccountSecurityPage.qml"},
+        {Form, UIView_E02_2_1_2_InputChangePhoneNumber2, "Korvato/Account/security/ChangePhonePage.qml"},
+        {Form, UIView_E02_2_2_2_Logout, "Korvato/Account/security/CancelAccountPage.qml"},
+        {Form, UIView_E04_1_1_Feedback, "Korvato/Account/feedback/FeedbackPage.qml"},
+        {Form, UIViewE04_1_1_1FeedbackOK, "Korvato/Account/feedback/FeedbackSentPage.qml"},
 
         // The Me tab's root, the settings with the language and the about pages, and the messages.
         {Form, GetAssetBundleNameMy(UIView_F01_Data), "Korvato/Account/mypage/MyPage.qml"},
@@ -47,6 +53,8 @@ std::vector<Asset> AccountLayouts()
         {Popup, "UIPopup_Wam", "Korvato/Account/membership/NoticePopup.qml"},
         {Popup, E01_2Sub::UnsubscribePopupName, "Korvato/Account/membership/UnsubscribePopup.qml"},
         {Popup, "UIPopup_Logout", "Korvato/Account/login/LogoutPopup.qml"},
+        {Popup, AccountAndSecurityForm::SheetName, "Korvato/Account/security/ChangePhoneSheet.qml"},
+        {Popup, VerificationCodePop::PopupName, "Korvato/Account/security/VerificationCodePopup.qml"},
 
         {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
 

@@ -11,6 +11,7 @@
 #include "platform/devices/Gallery.h"
 #include "platform/devices/Haptics.h"
 #include "platform/devices/HostBridge.h"
+#include "platform/devices/Notifications.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/ShareSheet.h"
 #include "platform/devices/SoundPlayer.h"
@@ -41,6 +42,8 @@ void InstallLinuxDevices(const AppFolders& folders)
     Devices::Install<ShareSheet, LinuxShareSheet>(toast);
     Devices::Install<SoundPlayer, LinuxSoundPlayer>();
     Devices::Install<InstallAttribution, LinuxInstallAttribution>();
+    Devices::Install<LocalNotifications, LinuxLocalNotifications>();
+    Devices::Install<PushFacility, LinuxPushFacility>();
     Devices::Install<VideoPlayback, MpvVideoPlayback>();
 }
 

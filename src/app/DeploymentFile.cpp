@@ -78,8 +78,21 @@ void ValidateAddresses(const DeploymentSettings& settings)
     }
     RequireAddress(settings.AnalyticsAddress, "AnalyticsAddress", {"http", "https"}, true);
     RequireAddress(settings.ZmkUrl, "ZmkUrl", {"http", "https"});
+    RequireAddress(settings.PushServiceAddress, "PushServiceAddress", {"http", "https"}, true);
     RequireAddress(settings.ExamFailureUrl, "ExamFailureUrl", {"http", "https"});
     RequireAddress(settings.DefaultPageUrl, "DefaultPageUrl", {"http", "https"});
+}
+
+/// The push service's key and secret, as it hands them out; both may be empty where there is no push service.
+void ValidatePushKeys(const DeploymentSettings& settings)
+{
+    const auto require = [](const QString& value, int length, const char* key) {
+        static const QRegularExpression hex("^[0-9a-f]*$");
+        if (!value.isEmpty() && (value.size() != length || !hex.match(value).hasMatch()))
+            throw Error(QString("the key \"%1\" must be %2 lower-case hexadecimal characters").arg(key).arg(length));
+    };
+    require(settings.PushAppKey, 13, "PushAppKey");
+    require(settings.PushAppSecret, 32, "PushAppSecret");
 }
 
 DeploymentSettings Read(const QString& path)
@@ -98,6 +111,7 @@ DeploymentSettings Read(const QString& path)
     Validate(json, settings, {});
     Json::Read(json, settings);
     ValidateAddresses(settings);
+    ValidatePushKeys(settings);
     return settings;
 }
 

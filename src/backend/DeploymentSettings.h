@@ -19,10 +19,16 @@ struct DeploymentSettings {
     QStringList TrustedWebHosts;
     QString DefaultPageUrl;
     QString GuestLoginCode;
+    /// The push service: its base address (empty: no requests to it), and the key and secret that it gave the app.
+    /// The secret signs requests and is never written to a log.
+    QString PushServiceAddress;
+    QString PushAppKey;
+    QString PushAppSecret;
 };
 BOOST_DESCRIBE_STRUCT(DeploymentSettings, (),
                       (KorvatoWebApiAddrSetting, AnalyticsAddress, ExamAppKey, StoragePassPhrase, PartnerPageTitle,
-                       ExamFailureUrl, ZmkUrl, TrustedWebHosts, DefaultPageUrl, GuestLoginCode))
+                       ExamFailureUrl, ZmkUrl, TrustedWebHosts, DefaultPageUrl, GuestLoginCode, PushServiceAddress,
+                       PushAppKey, PushAppSecret))
 
 /// The settings of this run.
 inline DeploymentSettings& Deployment()

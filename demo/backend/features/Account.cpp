@@ -1,11 +1,17 @@
 #include "Features.h"
 #include "demo/backend/server/Tokens.h"
 
+#include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace {
 
 const QString GuestArea = "000";
+
+/// What the push service gave the app, as the shipped deployment file has it.
+const QByteArray PushAppKey = "3f2a9c71d04be";
+const QByteArray PushAppSecret = "8c1e5b2f9a7d4c06e3b1f85a2d9c7e40";
 
 void CheckNumber(const QString& area, const QString& number)
 {
@@ -121,6 +127,25 @@ Response RecordOnlineTime(Call& call)
     return call.Data(call.db.Row("SELECT uuid, onlineEndTime FROM onlineTimes WHERE uuid = ?", {uuid}));
 }
 
+/// The push service's request to notify the devices of an alias. The signature covers the body as it came.
+Response CreatePush(Call& call)
+{
+    const QByteArray& body = call.request.body;
+    if (call.request.headers.value("key") != PushAppKey)
+        throw Refusal{"Unknown application key", 401};
+    const QByteArray sign = QCryptographicHash::hash(body + PushAppSecret, QCryptographicHash::Md5).toHex();
+    if (call.request.headers.value("sign") != sign)
+        throw Refusal{"The signature does not match the body", 403};
+    const QJsonObject push = QJsonDocument::fromJson(body).object();
+    const QJsonArray aliases = push["pushTarget"]["alias"].toArray();
+    if (push["appkey"].toString().toUtf8() != PushAppKey || aliases.isEmpty() || !push["pushNotify"].isObject())
+        throw Refusal{"The body is not a push request", 400};
+    for (const QJsonValue alias : aliases)
+        call.db.Run("INSERT INTO pushes (alias, content, body) VALUES (?, ?, ?)",
+                    {alias.toString(), push["pushNotify"]["content"].toString(), QString::fromUtf8(body)});
+    return call.Reply();
+}
+
 } // namespace
 
 Routes AccountRoutes()
@@ -135,5 +160,6 @@ Routes AccountRoutes()
         {Get, "/vexo-api/vexo/userReplaceNewMobileVerify", Token, SendCodeToNewNumber},
         {Get, "/vexo-api/vexo/updateUserLoginMobile", Token, ChangeNumber},
         {Post, "/vexo-api/user/online-time/insertUserOnlineTime", Open, RecordOnlineTime},
+        {Post, "/push-service/v3/push/createPush", Open, CreatePush},
     };
 }

@@ -52,3 +52,5 @@ CREATE TABLE IF NOT EXISTS messages (messageUuid TEXT PRIMARY KEY, user TEXT, me
 CREATE TABLE IF NOT EXISTS feedback (user TEXT, detail TEXT, linkmanName TEXT, phone TEXT, screenshots TEXT,
     types TEXT);
 CREATE TABLE IF NOT EXISTS uploads (uuid TEXT PRIMARY KEY, fileName TEXT, storedName TEXT);
+CREATE TABLE IF NOT EXISTS pushes (alias TEXT, content TEXT, body TEXT,
+    sentTime TEXT DEFAULT (datetime('now', 'localtime')));

@@ -1,7 +1,9 @@
 #include "SelectPhoneArea.h"
 
 #include "backend/KorvatoWebAPI.h"
+#include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/engine/SceneObjects.h"
+#include "shell/GameEntry.h"
 #include "shell/widgets/small/ButtonWidgets.h"
 
 void PagedList::SelectPhoneArea::Start()
@@ -25,8 +27,12 @@ void PagedList::SelectPhoneArea::UpdateViewsHolder(MyListItemViewsHolder* holder
     if (index < 0 || index >= ItemCount())
         return;
     const AreaCode code = Data()->At(index).ModelData.value<AreaCode>();
-    if (QQuickItem* const name = holder->Find("Button/Name"))
-        name->setProperty("text", code.countryChinese);
+    if (QQuickItem* const name = holder->Find("Button/Name")) {
+        // The country in the interface's language: Chinese names only in a Chinese interface.
+        const QString language = GameEntry::UserData ? GameEntry::UserData->GetLocalAbbData() : QString();
+        const bool chinese = language.isEmpty() || language.startsWith("zh");
+        name->setProperty("text", chinese || code.countryEnglish.isEmpty() ? code.countryChinese : code.countryEnglish);
+    }
     if (QQuickItem* const area = holder->Find("Button/Area"))
         area->setProperty("text", "+" + code.phoneCode);
     QQuickItem* const button = holder->Find("Button");

@@ -22,4 +22,12 @@ FrameworkRoot {
 
         ALiPayMobileCall {}
     }
+
+    Item {
+        objectName: "PushHost"
+
+        PushRegistration {}
+        PushRequestSender {}
+        PushStartup {}
+    }
 }

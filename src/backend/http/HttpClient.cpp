@@ -143,7 +143,13 @@ RequestHandle HttpClient::Send(const QString& url, HttpMethod method, const std:
 
 RequestHandle HttpClient::Post(const QString& url, HttpForm::Body body, Completion completion)
 {
-    return RequestHandle(new Transfer({QUrl(url), HttpMethod::Post, std::move(body), {}}, std::move(completion)));
+    return Post(url, std::move(body), {}, std::move(completion));
+}
+
+RequestHandle HttpClient::Post(const QString& url, HttpForm::Body body, const HttpHeaders& header,
+                               Completion completion)
+{
+    return RequestHandle(new Transfer({QUrl(url), HttpMethod::Post, std::move(body), header}, std::move(completion)));
 }
 
 void HttpClient::Drain(std::chrono::milliseconds limit)

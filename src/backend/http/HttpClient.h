@@ -37,6 +37,7 @@ inline std::chrono::milliseconds TimeOut = std::chrono::seconds(KorvatoConfig::W
 RequestHandle Send(const QString& url, HttpMethod method, const std::optional<HttpForm>& form,
                    const HttpHeaders& header, Completion completion);
 RequestHandle Post(const QString& url, HttpForm::Body body, Completion completion);
+RequestHandle Post(const QString& url, HttpForm::Body body, const HttpHeaders& header, Completion completion);
 
 /// Runs the event loop until all requests are answered or the time is up, so that the last ones leave before the app
 /// ends.
