@@ -2,8 +2,8 @@
 
 #include "account/profile/ProfileForms.h"
 #include "backend/BackendHooks.h"
-#include "platform/framework/forms/UIComponent.h"
 #include "device/DeviceHooks.h"
+#include "platform/framework/forms/UIComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "training/TrainingHooks.h"

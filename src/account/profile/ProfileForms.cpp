@@ -8,9 +8,9 @@
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "platform/devices/Gallery.h"
 #include "platform/engine/SceneObjects.h"
+#include "platform/framework/SettingComponent.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/ViewLayer.h"
-#include "platform/framework/SettingComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
@@ -61,12 +61,9 @@ void MyInfoForm::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     const std::pair<ButtonState*, QString> rows[] = {
-        {&PersonalData, UIView_E02_1_PersonalData},
-        {&AccountAndSecurity, UIView_E02_2_AccountAndSecurity},
-        {&HealthData, UIView_E02_3_HealthData},
-        {&MovementInformation, UIView_E02_4_MovementInformation},
-        {&HeartRateBelt, UIView_E02_5_HeartRateBelt},
-        {&IntelligentCourseScreenSetting, UIView_E02_6},
+        {&PersonalData, UIView_E02_1_PersonalData},   {&AccountAndSecurity, UIView_E02_2_AccountAndSecurity},
+        {&HealthData, UIView_E02_3_HealthData},       {&MovementInformation, UIView_E02_4_MovementInformation},
+        {&HeartRateBelt, UIView_E02_5_HeartRateBelt}, {&IntelligentCourseScreenSetting, UIView_E02_6},
     };
     for (const auto& [button, form] : rows)
         button->OnClick(this, [this, form] { PushAndOpen(form); });
@@ -164,7 +161,8 @@ void MyInfoPersonalDataForm::ChangeIcon()
             if (picture.image.isNull())
                 return;
             if (!picture.bytes.isEmpty())
-                GameEntry::UserData->SaveUserIcon(picture.bytes, WhileOpen([this] { ShowIcon(GameEntry::UserData->GetUserIcon()); }));
+                GameEntry::UserData->SaveUserIcon(picture.bytes,
+                                                  WhileOpen([this] { ShowIcon(GameEntry::UserData->GetUserIcon()); }));
             IconImage.setImage(picture.image);
         }));
 }
@@ -298,7 +296,9 @@ void MovementInformationForm::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     RetryProfile.OnClick(this, [this] { Reload(); });
-    const auto answered = [this] { return WhileOpen([this] { GameEntry::UserData->InitUserData(WhileOpen([this] { Fill(); })); }); };
+    const auto answered = [this] {
+        return WhileOpen([this] { GameEntry::UserData->InitUserData(WhileOpen([this] { Fill(); })); });
+    };
     ExperienceSportsBtn.OnClick(this, [this, answered] {
         Profile::ShowPop<ExperienceSportsPop>(ExperienceSportsPop::PopupName, [&](ExperienceSportsPop& pop) {
             UserDataConfigComponent& user = *GameEntry::UserData.operator->();
@@ -313,12 +313,11 @@ void MovementInformationForm::OnInit(const OpenRequest& request)
     TrainingPurposeBtn.OnClick(this, [this, answered] {
         Profile::ShowPop<SportPurposePop>(SportPurposePop::PopupName, [&](SportPurposePop& pop) {
             UserDataConfigComponent& user = *GameEntry::UserData.operator->();
-            pop.SetPopValue(user.GetSysSportPurpose(), user.GetSportPurpose(),
-                            WhileOpen([this, answered](const QList<int>& rows) {
-                                TrainingPurposeText.setText(
-                                    Joined(PurposeNames(GameEntry::UserData->GetSysSportPurpose()), rows));
-                                GameEntry::UserData->SaveSportPurpose(rows, answered());
-                            }));
+            pop.SetPopValue(
+                user.GetSysSportPurpose(), user.GetSportPurpose(), WhileOpen([this, answered](const QList<int>& rows) {
+                    TrainingPurposeText.setText(Joined(PurposeNames(GameEntry::UserData->GetSysSportPurpose()), rows));
+                    GameEntry::UserData->SaveSportPurpose(rows, answered());
+                }));
         });
     });
     DontMovePartsBtn.OnClick(this, [this, answered] {

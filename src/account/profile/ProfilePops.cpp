@@ -132,7 +132,8 @@ bool SelectHeightAndWeightPop::OnSaveBtnClick()
     return true;
 }
 
-void ExperienceSportsPop::SetPopValue(const ExperienceSports& dictionary, int selected, std::function<void(int)> changed)
+void ExperienceSportsPop::SetPopValue(const ExperienceSports& dictionary, int selected,
+                                      std::function<void(int)> changed)
 {
     if (auto* const list = GetComponent<ExperienceSportsUIComp>(item()))
         list->SetExperienceSports(dictionary, selected);

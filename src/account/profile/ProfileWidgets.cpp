@@ -29,8 +29,8 @@ void SelectSex::SetSex(bool isMan)
 void SetSliderValue::SetVlaue(float v)
 {
     m_value = std::clamp(v, Minimum, Maximum);
-    SliderValueText.setText(QString::number(std::round(double(ValueScale) * m_value), 'f', 0) + ' ' +
-                            GameEntry::GetLocalText(Suffix));
+    SliderValueText.setText(QString::number(std::round(double(ValueScale) * m_value), 'f', 0) + ' '
+                            + GameEntry::GetLocalText(Suffix));
     emit valueChanged();
 }
 

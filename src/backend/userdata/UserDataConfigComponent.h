@@ -69,8 +69,8 @@ public:
     bool GetHasGroupInfo() const { return !GetUserInfo().userClusterPermission.isEmpty(); }
 
     // Each of these sends one change and toasts a failure. The stored profile changes at once, except for the sports
-    // sets; a refused nickname is taken back there, the others stay until the next load. `answered` is called once the backend has
-    // answered, either way, so that a page reloads the profile only after its change has landed.
+    // sets; a refused nickname is taken back there, the others stay until the next load. `answered` is called once the
+    // backend has answered, either way, so that a page reloads the profile only after its change has landed.
 
     void SaveNickName(const QString& nickName, Action answered = {});
     void SaveUserIcon(const QByteArray& imgData, Action answered = {});

@@ -219,7 +219,7 @@ void UserDataConfigComponent::ChangeProfile(const std::function<void(UserInfoVO&
 }
 
 void UserDataConfigComponent::SendChange(const Send& send, std::function<void(UserInfoVO&)> undo,
-                                          const QString& failure, Action answered)
+                                         const QString& failure, Action answered)
 {
     const auto refused = [=, this](const ResponseData& reply) {
         ChangeProfile(undo);
@@ -242,7 +242,8 @@ auto PersonalChange(UserDataConfigComponent* user, const UserInfoChange& change)
 {
     return [user, change](OnSuccess<ResponseData> ok, OnFailure fail) {
         KorvatoWebAPI::UpdateUserInfo(
-            change, [user, ok](const ResponseData& reply) { user->InitUserData([=] { ok(reply); }, [=] { ok(reply); }); },
+            change,
+            [user, ok](const ResponseData& reply) { user->InitUserData([=] { ok(reply); }, [=] { ok(reply); }); },
             std::move(fail));
     };
 }
@@ -254,12 +255,13 @@ void UserDataConfigComponent::SaveNickName(const QString& nickName, Action answe
     const QString previous = GetNickName();
     ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.checkName = nickName; });
     // The backend's own words say why a name is refused.
-    SendChange(PersonalChange(this, {.name = nickName}),
-               [nickName, previous](UserInfoVO& profile) {
-                   if (profile.userInfo.checkName == nickName)
-                       profile.userInfo.checkName = previous;
-               },
-               {}, std::move(answered));
+    SendChange(
+        PersonalChange(this, {.name = nickName}),
+        [nickName, previous](UserInfoVO& profile) {
+            if (profile.userInfo.checkName == nickName)
+                profile.userInfo.checkName = previous;
+        },
+        {}, std::move(answered));
 }
 
 void UserDataConfigComponent::SaveUserIcon(const QByteArray& imgData, Action answered)
@@ -279,24 +281,20 @@ void UserDataConfigComponent::SaveSex(int sex, Action answered)
 {
     const QString text = QString::number(sex);
     ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.sex = text; });
-    SendChange(PersonalChange(this, {.sex = text}), Keep,
-               "Update Sex Fail!", std::move(answered));
+    SendChange(PersonalChange(this, {.sex = text}), Keep, "Update Sex Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveBirthday(QDate date, Action answered)
 {
     const QString text = WireTime::ToText(date);
     ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.birthday = text; });
-    SendChange(PersonalChange(this, {.birthday = text}),
-               Keep, "Update birthday Fail!",
-               std::move(answered));
+    SendChange(PersonalChange(this, {.birthday = text}), Keep, "Update birthday Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveArea(const QString& area, Action answered)
 {
     ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.area = area; });
-    SendChange(PersonalChange(this, {.area = area}), Keep,
-               "Update area Fail!", std::move(answered));
+    SendChange(PersonalChange(this, {.area = area}), Keep, "Update area Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveHeight(int height, Action answered)
@@ -306,9 +304,8 @@ void UserDataConfigComponent::SaveHeight(int height, Action answered)
         return CallIfSet(answered);
     }
     ChangeProfile([&](UserInfoVO& profile) { profile.userSigns.stature = height; });
-    SendChange([height](auto ok, auto fail) { KorvatoWebAPI::UpdateUserSigns(-1, -1, height, -1, ok, fail); },
-               Keep, "Update stature Fail!",
-               std::move(answered));
+    SendChange([height](auto ok, auto fail) { KorvatoWebAPI::UpdateUserSigns(-1, -1, height, -1, ok, fail); }, Keep,
+               "Update stature Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveWeight(int weight, Action answered)
@@ -318,46 +315,45 @@ void UserDataConfigComponent::SaveWeight(int weight, Action answered)
         return CallIfSet(answered);
     }
     ChangeProfile([&](UserInfoVO& profile) { profile.userSigns.weight = weight; });
-    SendChange([weight](auto ok, auto fail) { KorvatoWebAPI::UpdateUserSigns(-1, -1, -1, weight, ok, fail); },
-               Keep, "Update weight Fail!",
-               std::move(answered));
+    SendChange([weight](auto ok, auto fail) { KorvatoWebAPI::UpdateUserSigns(-1, -1, -1, weight, ok, fail); }, Keep,
+               "Update weight Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveTargetWeek(int day, Action answered)
 {
     ChangeProfile([&](UserInfoVO& profile) { profile.userTarget.weekSportsDays = day; });
-    SendChange([day](auto ok, auto fail) { KorvatoWebAPI::UpdateUserTarget(-1, day, ok, fail); },
-               Keep,
+    SendChange([day](auto ok, auto fail) { KorvatoWebAPI::UpdateUserTarget(-1, day, ok, fail); }, Keep,
                "Update target Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveTargetCalories(int calories, Action answered)
 {
     ChangeProfile([&](UserInfoVO& profile) { profile.userTarget.weekBurnCalories = calories; });
-    SendChange([calories](auto ok, auto fail) { KorvatoWebAPI::UpdateUserTarget(calories, -1, ok, fail); },
-               Keep,
+    SendChange([calories](auto ok, auto fail) { KorvatoWebAPI::UpdateUserTarget(calories, -1, ok, fail); }, Keep,
                "Update target Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveExperienceSports(int index, Action answered)
 {
-    SendChange([index](auto ok, auto fail) {
-        KorvatoWebAPI::UpdateUserSportsSet(ExperienceSet, QString::number(index), ok, fail);
-    }, Keep, "Update experience Fail!", std::move(answered));
+    SendChange(
+        [index](auto ok, auto fail) {
+            KorvatoWebAPI::UpdateUserSportsSet(ExperienceSet, QString::number(index), ok, fail);
+        },
+        Keep, "Update experience Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveSportPurpose(const QList<int>& selectedIndex, Action answered)
 {
-    SendChange([value = FromIndices(selectedIndex)](auto ok, auto fail) {
-        KorvatoWebAPI::UpdateUserSportsSet(SportPurposeSet, value, ok, fail);
-    }, Keep, "Update Sport Purpose Fail!", std::move(answered));
+    SendChange([value = FromIndices(selectedIndex)](
+                   auto ok, auto fail) { KorvatoWebAPI::UpdateUserSportsSet(SportPurposeSet, value, ok, fail); },
+               Keep, "Update Sport Purpose Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveDontMoveParts(const QList<int>& selectedIndex, Action answered)
 {
-    SendChange([value = FromIndices(selectedIndex)](auto ok, auto fail) {
-        KorvatoWebAPI::UpdateUserSportsSet(DontMovePartsSet, value, ok, fail);
-    }, Keep, "Update Parts Fail!", std::move(answered));
+    SendChange([value = FromIndices(selectedIndex)](
+                   auto ok, auto fail) { KorvatoWebAPI::UpdateUserSportsSet(DontMovePartsSet, value, ok, fail); },
+               Keep, "Update Parts Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveRealName(const QString& realName)
