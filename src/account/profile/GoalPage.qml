@@ -9,8 +9,8 @@ Page {
     title: Texts.local("Weekly goals")
 
     SetTargetView_OnlyForm { id: form }
-    SetSliderValue { id: week; objectName: "week"; minimum: 1; maximum: 7; Suffix: "days" }
-    SetSliderValue { id: calories; objectName: "calories"; minimum: 1; maximum: 50; ValueScale: 100; Suffix: "kcal" }
+    SetSliderValue { id: week; objectName: "week"; minimum: 1; maximum: 7; suffix: "days" }
+    SetSliderValue { id: calories; objectName: "calories"; minimum: 1; maximum: 50; valueScale: 100; suffix: "kcal" }
 
     ScrollColumn {
         anchors.fill: parent

@@ -35,7 +35,7 @@ QString Joined(const QStringList& names, const QList<int>& rows)
         if (row >= 0 && row < names.size())
             chosen << names[row];
     }
-    return chosen.join(GameEntry::GetLocalText(", "));
+    return chosen.join(GameEntry::GetLocalText(","));
 }
 
 QStringList PurposeNames(const SportPurpose& purposes)

@@ -6,8 +6,10 @@ namespace {
 
 void HidePopupOf(Behaviour& behaviour)
 {
-    if (auto* const popup = qobject_cast<UIPopup*>(behaviour.item()))
-        popup->Hide();
+    for (QQuickItem* item = behaviour.item(); item; item = item->parentItem()) {
+        if (auto* const popup = qobject_cast<UIPopup*>(item))
+            return popup->Hide();
+    }
 }
 
 } // namespace

@@ -6,13 +6,13 @@ import Korvato.Ui
 ListRow {
     id: row
 
-    property alias valueText: value.text
-    property alias valueName: value.objectName
+    property string valueText
+    property string valueName
 
     trailing: [
         Caption {
-            id: value
-
+            objectName: row.valueName
+            text: row.valueText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 520)
             maximumLineCount: 1

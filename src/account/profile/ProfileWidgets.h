@@ -41,9 +41,9 @@ class SetSliderValue : public Behaviour {
     Q_PROPERTY(float value READ GetValue WRITE SetVlaue NOTIFY valueChanged)
     Q_PROPERTY(float minimum MEMBER Minimum NOTIFY rangeChanged)
     Q_PROPERTY(float maximum MEMBER Maximum NOTIFY rangeChanged)
-    Q_PROPERTY(float ValueScale MEMBER ValueScale)
+    Q_PROPERTY(float valueScale MEMBER ValueScale)
     /// The dictionary key of the unit.
-    Q_PROPERTY(QString Suffix MEMBER Suffix)
+    Q_PROPERTY(QString suffix MEMBER Suffix)
 
 public:
     float Minimum = 0;

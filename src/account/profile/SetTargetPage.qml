@@ -10,8 +10,8 @@ QuestionnaireStep {
     nextText: Texts.local("See my courses")
 
     SetTargetView { id: form }
-    SetSliderValue { id: week; objectName: "week"; minimum: 1; maximum: 7; Suffix: "days" }
-    SetSliderValue { id: calories; objectName: "calories"; minimum: 1; maximum: 50; ValueScale: 100; Suffix: "kcal" }
+    SetSliderValue { id: week; objectName: "week"; minimum: 1; maximum: 7; suffix: "days" }
+    SetSliderValue { id: calories; objectName: "calories"; minimum: 1; maximum: 50; valueScale: 100; suffix: "kcal" }
 
     GoalSliders { week: week; calories: calories }
 }
