@@ -4,6 +4,7 @@
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
 #include "account/membership/SubscriptionPages.h"
+#include "account/profile/ProfilePops.h"
 #include "account/security/AccountSecurity.h"
 #include "account/tools/Food.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -42,6 +43,16 @@ std::vector<Asset> AccountLayouts()
         {Form, GetAssetBundleNameMy(UIView_F00_MessageType), "Korvato/Account/messages/MessageTypesPage.qml"},
         {Form, GetAssetBundleNameMy(UIView_F00_MessageList), "Korvato/Account/messages/MessageListPage.qml"},
 
+        {Form, UIView_E02_Myinfo, "Korvato/Account/profile/MyInfoPage.qml"},
+        {Form, UIView_E02_1_PersonalData, "Korvato/Account/profile/PersonalDataPage.qml"},
+        {Form, UIView_E02_3_HealthData, "Korvato/Account/profile/HealthDataPage.qml"},
+        {Form, UIView_E02_4_MovementInformation, "Korvato/Account/profile/MovementInformationPage.qml"},
+        {Form, UIView_F03_SelectDate, "Korvato/Account/profile/SelectDatePage.qml"},
+        {Form, UIView_F03_1_SelectHeight, "Korvato/Account/profile/SelectHeightPage.qml"},
+        {Form, UIView_F00_SelectSports, "Korvato/Account/profile/SelectSportsPage.qml"},
+        {Form, UIView_F01_1_SelectSetTarget, "Korvato/Account/profile/SetTargetPage.qml"},
+        {Form, UIView_F01_2_SelectSetTarget, "Korvato/Account/profile/GoalPage.qml"},
+
         {Popup, PopUpdataVer::PopupName, "Korvato/Account/login/NewVersionPopup.qml"},
         {Popup, PaymentPop::PopupName, "Korvato/Account/membership/PaymentPopup.qml"},
         {Popup, MemberNumberPop::PopupName, "Korvato/Account/membership/MemberNumberPopup.qml"},
@@ -55,6 +66,17 @@ std::vector<Asset> AccountLayouts()
         {Popup, "UIPopup_Logout", "Korvato/Account/login/LogoutPopup.qml"},
         {Popup, AccountAndSecurityForm::SheetName, "Korvato/Account/security/ChangePhoneSheet.qml"},
         {Popup, VerificationCodePop::PopupName, "Korvato/Account/security/VerificationCodePopup.qml"},
+
+        {Popup, InputFieldPop::PopupName, "Korvato/Account/profile/NicknamePopup.qml"},
+        {Popup, SelectSexPop::PopupName, "Korvato/Account/profile/SexPopup.qml"},
+        {Popup, SelectBirthdayPop::PopupName, "Korvato/Account/profile/BirthdayPopup.qml"},
+        {Popup, SelectAreaPop::PopupName, "Korvato/Account/profile/AreaPopup.qml"},
+        {Popup, RealNameInputField::PopupName, "Korvato/Account/profile/RealNamePopup.qml"},
+        {Popup, SelectHeightAndWeightPop::HeightPopupName, "Korvato/Account/profile/HeightPopup.qml"},
+        {Popup, SelectHeightAndWeightPop::WeightPopupName, "Korvato/Account/profile/WeightPopup.qml"},
+        {Popup, ExperienceSportsPop::PopupName, "Korvato/Account/profile/ExperiencePopup.qml"},
+        {Popup, SportPurposePop::PopupName, "Korvato/Account/profile/PurposePopup.qml"},
+        {Popup, DontMovePartsPop::PopupName, "Korvato/Account/profile/PartsPopup.qml"},
 
         {Template, "E01_2Sub", "Korvato/Account/membership/SubscriptionRow.qml"},
 

@@ -68,21 +68,23 @@ public:
     bool GetUserClusterListPermissions() const;
     bool GetHasGroupInfo() const { return !GetUserInfo().userClusterPermission.isEmpty(); }
 
-    // Each of these sends one change and toasts a failure. The stored profile changes at once, except for the last
-    // four.
+    // Each of these sends one change and toasts a failure. The stored profile changes at once, except for the sports
+    // sets; a refused nickname is taken back there, the others stay until the next load. `answered` is called once the
+    // backend has answered, either way, so that a page reloads the profile only after its change has landed.
 
-    void SaveNickName(const QString& nickName);
-    void SaveUserIcon(const QByteArray& imgData);
-    void SaveSex(int sex);
-    void SaveBirthday(QDate date);
-    void SaveArea(const QString& area);
-    void SaveHeight(int height);
-    void SaveWeight(int weight);
-    void SaveTargetWeek(int day);
-    void SaveTargetCalories(int calories);
-    void SaveExperienceSports(int index);
-    void SaveSportPurpose(const QList<int>& selectedIndex);
-    void SaveDontMoveParts(const QList<int>& selectedIndex);
+    void SaveNickName(const QString& nickName, Action answered = {});
+    void SaveUserIcon(const QByteArray& imgData, Action answered = {});
+    void SaveSex(int sex, Action answered = {});
+    void SaveBirthday(QDate date, Action answered = {});
+    void SaveArea(const QString& area, Action answered = {});
+    /// Nothing is sent for a height or weight of 0 or less, which counts as refused.
+    void SaveHeight(int height, Action answered = {});
+    void SaveWeight(int weight, Action answered = {});
+    void SaveTargetWeek(int day, Action answered = {});
+    void SaveTargetCalories(int calories, Action answered = {});
+    void SaveExperienceSports(int index, Action answered = {});
+    void SaveSportPurpose(const QList<int>& selectedIndex, Action answered = {});
+    void SaveDontMoveParts(const QList<int>& selectedIndex, Action answered = {});
     void SaveRealName(const QString& realName);
 
     // The system configuration.
@@ -132,7 +134,9 @@ private:
     std::optional<UserInfoVO> ReadProfile() const;
     void StoreProfile(UserInfoVO profile);
     void ChangeProfile(const std::function<void(UserInfoVO&)>& change);
-    void SendProfileChange(const UserInfoChange& change, OnFailure fail);
+    /// Sends a change that the stored profile took already; a refusal is undone there as `undo` says, and toasted.
+    using Send = std::function<void(OnSuccess<ResponseData>, OnFailure)>;
+    void SendChange(const Send& send, std::function<void(UserInfoVO&)> undo, const QString& failure, Action answered);
     QString SportsSet(int setType) const;
     OnFailure Toast(const QString& text);
     QString SysText(const QString& name) const;

@@ -218,93 +218,142 @@ void UserDataConfigComponent::ChangeProfile(const std::function<void(UserInfoVO&
     }
 }
 
-void UserDataConfigComponent::SendProfileChange(const UserInfoChange& change, OnFailure fail)
+void UserDataConfigComponent::SendChange(const Send& send, std::function<void(UserInfoVO&)> undo,
+                                         const QString& failure, Action answered)
 {
-    KorvatoWebAPI::UpdateUserInfo(change, WhileAlive([this](const ResponseData&) { InitUserData(); }), std::move(fail));
-}
-
-OnFailure UserDataConfigComponent::Toast(const QString& text)
-{
-    return WhileAlive([text](const ResponseData&) { GameEntry::UIStack->ShowToastPop(text); });
-}
-
-void UserDataConfigComponent::SaveNickName(const QString& nickName)
-{
-    const auto restore = [this, nickName, previous = GetNickName()](const ResponseData& failure) {
-        if (GetNickName() == nickName)
-            ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.checkName = previous; });
-        ShowMessage(failure);
+    const auto refused = [=, this](const ResponseData& reply) {
+        ChangeProfile(undo);
+        if (failure.isEmpty())
+            ShowMessage(reply);
+        else
+            GameEntry::UIStack->ShowToastPop(GameEntry::GetLocalText(failure));
+        CallIfSet(answered);
     };
-    ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.checkName = nickName; });
-    SendProfileChange({.name = nickName}, WhileAlive(restore));
+    send(WhileAlive([answered](const ResponseData&) { CallIfSet(answered); }), WhileAlive(refused));
 }
 
-void UserDataConfigComponent::SaveUserIcon(const QByteArray& imgData)
+namespace {
+
+/// What a refusal leaves of the stored profile: the refused value, until the next load.
+void Keep(UserInfoVO&) {}
+
+/// Sends a change of the personal data, and reloads the profile once it is accepted.
+auto PersonalChange(UserDataConfigComponent* user, const UserInfoChange& change)
+{
+    return [user, change](OnSuccess<ResponseData> ok, OnFailure fail) {
+        KorvatoWebAPI::UpdateUserInfo(
+            change,
+            [user, ok](const ResponseData& reply) { user->InitUserData([=] { ok(reply); }, [=] { ok(reply); }); },
+            std::move(fail));
+    };
+}
+
+} // namespace
+
+void UserDataConfigComponent::SaveNickName(const QString& nickName, Action answered)
+{
+    const QString previous = GetNickName();
+    ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.checkName = nickName; });
+    // The backend's own words say why a name is refused.
+    SendChange(
+        PersonalChange(this, {.name = nickName}),
+        [nickName, previous](UserInfoVO& profile) {
+            if (profile.userInfo.checkName == nickName)
+                profile.userInfo.checkName = previous;
+        },
+        {}, std::move(answered));
+}
+
+void UserDataConfigComponent::SaveUserIcon(const QByteArray& imgData, Action answered)
 {
     const auto show = [this](const UploadImgResponeData& upload) {
         ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.checkUserHeadOssPath = upload.absUrl; });
     };
-    KorvatoWebAPI::UploadIcon(imgData, {}, Toast("Upload icon fail!"), WhileAlive(show));
+    const auto refused = [answered](const ResponseData&) {
+        GameEntry::UIStack->ShowToastPop(GameEntry::GetLocalText("Upload icon fail!"));
+        CallIfSet(answered);
+    };
+    KorvatoWebAPI::UploadIcon(imgData, WhileAlive([answered](const ResponseData&) { CallIfSet(answered); }),
+                              WhileAlive(refused), WhileAlive(show));
 }
 
-void UserDataConfigComponent::SaveSex(int sex)
+void UserDataConfigComponent::SaveSex(int sex, Action answered)
 {
     const QString text = QString::number(sex);
     ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.sex = text; });
-    SendProfileChange({.sex = text}, Toast("Update Sex Fail!"));
+    SendChange(PersonalChange(this, {.sex = text}), Keep, "Update Sex Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveBirthday(QDate date)
+void UserDataConfigComponent::SaveBirthday(QDate date, Action answered)
 {
     const QString text = WireTime::ToText(date);
     ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.birthday = text; });
-    SendProfileChange({.birthday = text}, Toast("Update birthday Fail!"));
+    SendChange(PersonalChange(this, {.birthday = text}), Keep, "Update birthday Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveArea(const QString& area)
+void UserDataConfigComponent::SaveArea(const QString& area, Action answered)
 {
     ChangeProfile([&](UserInfoVO& profile) { profile.userInfo.area = area; });
-    SendProfileChange({.area = area}, Toast("Update area Fail!"));
+    SendChange(PersonalChange(this, {.area = area}), Keep, "Update area Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveHeight(int height)
+void UserDataConfigComponent::SaveHeight(int height, Action answered)
 {
+    if (height <= 0) {
+        GameEntry::UIStack->ShowToastPop(GameEntry::GetLocalText("Update stature Fail!"));
+        return CallIfSet(answered);
+    }
     ChangeProfile([&](UserInfoVO& profile) { profile.userSigns.stature = height; });
-    KorvatoWebAPI::UpdateUserSigns(-1, -1, height, -1, {}, Toast("Update stature Fail!"));
+    SendChange([height](auto ok, auto fail) { KorvatoWebAPI::UpdateUserSigns(-1, -1, height, -1, ok, fail); }, Keep,
+               "Update stature Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveWeight(int weight)
+void UserDataConfigComponent::SaveWeight(int weight, Action answered)
 {
+    if (weight <= 0) {
+        GameEntry::UIStack->ShowToastPop(GameEntry::GetLocalText("Update weight Fail!"));
+        return CallIfSet(answered);
+    }
     ChangeProfile([&](UserInfoVO& profile) { profile.userSigns.weight = weight; });
-    KorvatoWebAPI::UpdateUserSigns(-1, -1, -1, weight, {}, Toast("Update weight Fail!"));
+    SendChange([weight](auto ok, auto fail) { KorvatoWebAPI::UpdateUserSigns(-1, -1, -1, weight, ok, fail); }, Keep,
+               "Update weight Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveTargetWeek(int day)
+void UserDataConfigComponent::SaveTargetWeek(int day, Action answered)
 {
     ChangeProfile([&](UserInfoVO& profile) { profile.userTarget.weekSportsDays = day; });
-    KorvatoWebAPI::UpdateUserTarget(-1, day, {}, Toast("Update target Fail!"));
+    SendChange([day](auto ok, auto fail) { KorvatoWebAPI::UpdateUserTarget(-1, day, ok, fail); }, Keep,
+               "Update target Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveTargetCalories(int calories)
+void UserDataConfigComponent::SaveTargetCalories(int calories, Action answered)
 {
     ChangeProfile([&](UserInfoVO& profile) { profile.userTarget.weekBurnCalories = calories; });
-    KorvatoWebAPI::UpdateUserTarget(calories, -1, {}, Toast("Update target Fail!"));
+    SendChange([calories](auto ok, auto fail) { KorvatoWebAPI::UpdateUserTarget(calories, -1, ok, fail); }, Keep,
+               "Update target Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveExperienceSports(int index)
+void UserDataConfigComponent::SaveExperienceSports(int index, Action answered)
 {
-    KorvatoWebAPI::UpdateUserSportsSet(ExperienceSet, QString::number(index), {}, Toast("Update experience Fail!"));
+    SendChange(
+        [index](auto ok, auto fail) {
+            KorvatoWebAPI::UpdateUserSportsSet(ExperienceSet, QString::number(index), ok, fail);
+        },
+        Keep, "Update experience Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveSportPurpose(const QList<int>& selectedIndex)
+void UserDataConfigComponent::SaveSportPurpose(const QList<int>& selectedIndex, Action answered)
 {
-    KorvatoWebAPI::UpdateUserSportsSet(SportPurposeSet, FromIndices(selectedIndex), {},
-                                       Toast("Update Sport Purpose Fail!"));
+    SendChange([value = FromIndices(selectedIndex)](
+                   auto ok, auto fail) { KorvatoWebAPI::UpdateUserSportsSet(SportPurposeSet, value, ok, fail); },
+               Keep, "Update Sport Purpose Fail!", std::move(answered));
 }
 
-void UserDataConfigComponent::SaveDontMoveParts(const QList<int>& selectedIndex)
+void UserDataConfigComponent::SaveDontMoveParts(const QList<int>& selectedIndex, Action answered)
 {
-    KorvatoWebAPI::UpdateUserSportsSet(DontMovePartsSet, FromIndices(selectedIndex), {}, Toast("Update Parts Fail!"));
+    SendChange([value = FromIndices(selectedIndex)](
+                   auto ok, auto fail) { KorvatoWebAPI::UpdateUserSportsSet(DontMovePartsSet, value, ok, fail); },
+               Keep, "Update Parts Fail!", std::move(answered));
 }
 
 void UserDataConfigComponent::SaveRealName(const QString& realName)
