@@ -4,21 +4,34 @@ import Korvato.Account
 import Korvato.Platform
 import Korvato.Ui
 
-// A course of the my page's lists: its cover beside its name, teacher and labels. Pressing it opens its details.
+// A course of the my page's lists: the app's course card, or, without it, the cover beside name, teacher and labels.
+// Pressing it opens its details.
 BaseButton {
     id: row
 
-    objectName: "CourseToShow"
-    implicitHeight: content.implicitHeight + 2 * Theme.spaceXS
+    // The card is pressed in its place while it is there.
+    objectName: course.CardShown.active ? "" : "CourseToShow"
+    implicitHeight: (course.CardShown.active ? cardSlot.childrenRect.height : content.implicitHeight)
+                    + 2 * Theme.spaceXS
     text: course.name.text
 
-    F01_PagedCourseItem { id: course; coverImage: cover }
+    F01_PagedCourseItem { id: course; coverImage: cover; cardSlot: cardSlot }
 
     background: Rectangle { color: row.down ? Theme.pressed : Theme.clear; radius: Theme.radiusM }
+
+    Item {
+        id: cardSlot
+
+        x: Theme.pageMargin
+        y: Theme.spaceXS
+        width: Math.min(parent.width - 2 * Theme.pageMargin, 720)
+        height: childrenRect.height
+    }
 
     RowLayout {
         id: content
 
+        visible: !course.CardShown.active
         x: Theme.pageMargin
         y: Theme.spaceXS
         width: parent.width - 2 * Theme.pageMargin

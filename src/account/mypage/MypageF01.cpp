@@ -4,6 +4,7 @@
 #include "backend/images/WebTextureManager.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/Texts.h"
@@ -13,6 +14,7 @@
 #include "shell/events/SharedEvents.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "shell/forms/UIStack.h"
+#include "shell/pools/KorvatoObjectPool.h"
 #include "shell/widgets/lists/WebImage.h"
 #include "ui/text/Format.h"
 
@@ -22,12 +24,33 @@
 
 using namespace UIFormAssetNames;
 
-void F01_PagedCourseItem::SetData(const QVariant& model, int)
+QQuickItem* F01_PagedCourseItem::Card()
+{
+    if (!m_cardTried && m_cardSlot) {
+        m_cardTried = true;
+        if (QQmlComponent* const layout =
+                Assets::Instance().Layout(AssetKind::Template, FitnessPrefabName::CourseToShowItem1)) {
+            m_card = Assets::Instantiate(layout, m_cardSlot, {{"width", m_cardSlot->width()}});
+            if (m_card)
+                QObject::connect(m_cardSlot, &QQuickItem::widthChanged, m_card,
+                                 [card = m_card.data(), slot = m_cardSlot] { card->setWidth(slot->width()); });
+        }
+        CardShown.setActive(m_card != nullptr);
+    }
+    return m_card;
+}
+
+void F01_PagedCourseItem::SetData(const QVariant& model, int index)
 {
     if (!model.canConvert<MyCourseRecord>())
         return;
     const CourseToShowInfo course = model.value<MyCourseRecord>().course;
     courseData = course;
+    if (QQuickItem* const card = Card()) {
+        if (IPagedListItem* const filling = GetComponent<IPagedListItem>(card))
+            filling->SetData(QVariant::fromValue(course), index);
+        return;
+    }
     // A recycled row must not keep the cover of the course it showed before.
     cover.setImage({});
     WebImage::SetWebImage(m_coverImage, course.coverOssUuidUrl);
@@ -282,6 +305,10 @@ void MypageF01::OnButtonClickMessage(const ButtonMessage& message)
     }
     if (message.ButtonName != "CourseToShow")
         return;
+    if (GoToCourseDetial) {
+        GoToCourseDetial(message, this);
+        return;
+    }
     for (QQuickItem* item = message.Button; item; item = item->parentItem()) {
         if (const F01_PagedCourseItem* const row = GetComponent<F01_PagedCourseItem>(item)) {
             if (row->courseData)

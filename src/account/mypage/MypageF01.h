@@ -49,7 +49,9 @@ public:
     using QObject::QObject;
 };
 
-/// A row of the my page's course lists: cover, name, teacher and labels. Pressing it opens the course's details.
+/// A row of the my page's course lists: the app's course card, with its favourite mark, made from its template in
+/// `cardSlot`. Where the card's template is not there, the row shows cover, name, teacher and labels of its own.
+/// Pressing it opens the course's details.
 class F01_PagedCourseItem : public Behaviour, public IPagedListItem {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +60,10 @@ class F01_PagedCourseItem : public Behaviour, public IPagedListItem {
     UI_FIELD(TextState, teacher)
     UI_FIELD(TextState, labels)
     UI_FIELD(ObjectState, paid)
+    /// The card is shown in place of the row's own fields.
+    UI_FIELD(ObjectState, CardShown)
     Q_PROPERTY(QQuickItem* coverImage MEMBER m_coverImage)
+    Q_PROPERTY(QQuickItem* cardSlot MEMBER m_cardSlot)
 
 public:
     void SetData(const QVariant& model, int index) override;
@@ -66,7 +71,13 @@ public:
     std::optional<CourseToShowInfo> courseData;
 
 private:
+    /// The course card, made at the first filling.
+    QQuickItem* Card();
+
     QQuickItem* m_coverImage = nullptr;
+    QQuickItem* m_cardSlot = nullptr;
+    QPointer<QQuickItem> m_card;
+    bool m_cardTried = false;
 };
 
 /// The three course lists of the my page, one shown at a time: favourites, trained and bought courses, six a page.
@@ -144,6 +155,12 @@ private:
 class MypageF01 : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
+public:
+    /// Opens the details of a tapped course card, with the course's analytics; the layer of the course pages installs
+    /// it.
+    static inline std::function<void(const ButtonMessage& message, QPointer<UIViewForm> form)> GoToCourseDetial;
+
+private:
     UI_FIELD(ImageState, myPhoto)
     /// Shown in place of a picture while the user has none.
     UI_FIELD(ObjectState, NoPhoto)

@@ -175,10 +175,17 @@ void LinuxGallery::PickImage(const QString& title, const QString& mimeType, std:
         return;
     }
     answer->setParent(dialog);
+    dialog->setObjectName("GalleryChooser");
     dialog->setProperty("title", title);
     dialog->setProperty("nameFilters", ImageNameFilters(mimeType));
-    if (Screen::Exists())
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (QFileInfo(pictures).isDir())
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(pictures));
+    // Over the app's window, which also keeps it until it has answered.
+    if (Screen::Exists()) {
+        dialog->setParent(Screen::Instance().Window().contentItem());
         dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(&Screen::Instance().Window()));
+    }
     QObject::connect(dialog, SIGNAL(answered(QUrl)), answer, SLOT(Take(QUrl)));
     QMetaObject::invokeMethod(dialog, "open");
 }
