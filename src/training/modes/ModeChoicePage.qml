@@ -111,13 +111,18 @@ Page {
                             }
 
                             Caption {
+                                id: about
+
+                                // Two lines at least for every card, so that the cards line up, in the line
+                                // spacing of the font that draws them.
                                 Layout.fillWidth: true
-                                // Two lines for every card, so that the cards line up.
-                                Layout.preferredHeight: 2 * fontInfo.pixelSize * 1.4
+                                Layout.minimumHeight: 2 * aboutMetrics.lineSpacing
                                 text: mode.modelData.text
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignTop
-                                maximumLineCount: 2
+                                maximumLineCount: 3
+
+                                FontMetrics { id: aboutMetrics; font: about.font }
                             }
 
                             Item { Layout.fillHeight: true }
