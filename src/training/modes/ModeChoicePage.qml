@@ -17,6 +17,8 @@ Page {
     ]
 
     D01_Form { id: form }
+    // The line spacing of the cards' descriptions, in the font that draws them.
+    FontMetrics { id: captionMetrics; font.pixelSize: Theme.fontCaption }
 
     ColumnLayout {
         anchors.fill: parent
@@ -111,18 +113,14 @@ Page {
                             }
 
                             Caption {
-                                id: about
-
                                 // Two lines at least for every card, so that the cards line up, in the line
                                 // spacing of the font that draws them.
                                 Layout.fillWidth: true
-                                Layout.minimumHeight: 2 * aboutMetrics.lineSpacing
+                                Layout.minimumHeight: 2 * captionMetrics.lineSpacing
                                 text: mode.modelData.text
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignTop
                                 maximumLineCount: 3
-
-                                FontMetrics { id: aboutMetrics; font: about.font }
                             }
 
                             Item { Layout.fillHeight: true }

@@ -34,14 +34,17 @@ ColumnLayout {
         onTurned: row => ruler.picker.index = row
         Accessible.description: ruler.picker.selectedText
 
-        highlight: Item {
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Theme.stroke
-                height: parent.height
-                radius: width / 2
-                color: Theme.accent
-            }
+        band: false
+
+        // The needle over the chosen tenth, which the range keeps in the middle.
+        Rectangle {
+            parent: wheel
+            z: 1
+            x: (wheel.width - width) / 2
+            width: Theme.stroke
+            height: wheel.height
+            radius: width / 2
+            color: Theme.accent
         }
 
         delegate: Item {
