@@ -27,7 +27,8 @@ void NoteQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QS
     const bool isWebViewNoise = message.startsWith("QWebEngine")
                              && message.contains("is neither a QObject, nor default- and copy-constructible");
     if (type != QtDebugMsg && type != QtInfoMsg && !isWebViewNoise
-        && (message.contains(".qml") || message.contains("QML") || qmlCategory.match(context.category).hasMatch())) {
+        && (message.contains(".qml") || message.contains("QML") || message.startsWith("QQml")
+            || qmlCategory.match(context.category).hasMatch())) {
         const QMutexLocker locker(&warningLock);
         if (firstQmlWarning.isEmpty())
             firstQmlWarning = message;

@@ -30,22 +30,10 @@ ColumnLayout {
         visibleRows: 31
         model: ruler.picker.valueCount
         selected: ruler.picker.index
-        highlightMoveDuration: 200
         onTurned: row => ruler.picker.index = row
         Accessible.description: ruler.picker.selectedText
 
-        band: false
-
-        // The needle over the chosen tenth, which the range keeps in the middle.
-        Rectangle {
-            parent: wheel
-            z: 1
-            x: (wheel.width - width) / 2
-            width: Theme.stroke
-            height: wheel.height
-            radius: width / 2
-            color: Theme.accent
-        }
+        highlight: Qt.createComponent("RulerNeedle.qml")
 
         delegate: Item {
             id: tick

@@ -31,7 +31,9 @@ ListView {
     highlightRangeMode: ListView.StrictlyEnforceRange
     preferredHighlightBegin: (extent - rowExtent) / 2
     preferredHighlightEnd: (extent + rowExtent) / 2
-    highlightMoveDuration: 200
+    // The band jumps to the chosen row: while it moved, the range would choose each row that it passed.
+    highlightMoveDuration: 0
+    highlightMoveVelocity: -1
     boundsBehavior: Flickable.StopAtBounds
     currentIndex: selected
     objectName: name
@@ -51,23 +53,8 @@ ListView {
         event.accepted = true
     }
 
-    // The band of the chosen row. The range keeps the chosen row in the middle, so the band stands still there, on the
-    // wheel itself rather than on its moving content. (A highlight component cannot be made in a bound file.)
-    property bool band: true
-
-    Rectangle {
-        parent: wheel
-        z: -1
-        visible: wheel.band
-        x: wheel.horizontal ? wheel.preferredHighlightBegin : 0
-        y: wheel.horizontal ? 0 : wheel.preferredHighlightBegin
-        width: wheel.horizontal ? wheel.rowExtent : wheel.width
-        height: wheel.horizontal ? wheel.height : wheel.rowExtent
-        radius: Theme.radiusS
-        color: Theme.accentSoft
-        border.color: wheel.activeFocus ? Theme.accent : Theme.clear
-        border.width: Theme.hairline
-    }
+    // The band of the chosen row.
+    highlight: Qt.createComponent("WheelBand.qml")
 
     delegate: Item {
         id: row
