@@ -40,6 +40,18 @@ T.TextArea {
 
     background: FieldGround { focused: area.activeFocus }
 
+    // A text area of the templates draws no placeholder of its own.
+    Body {
+        x: area.leftPadding
+        y: area.topPadding
+        width: area.width - area.leftPadding - area.rightPadding
+        visible: area.length === 0 && area.preeditText === ""
+        text: area.placeholderText
+        color: Theme.textMuted
+        wrapMode: Text.Wrap
+        Accessible.ignored: true
+    }
+
     cursorDelegate: Rectangle {
         visible: area.cursorVisible
         width: Theme.stroke

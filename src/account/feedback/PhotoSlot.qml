@@ -48,6 +48,9 @@ Item {
         anchors.top: parent.top
         anchors.margins: Theme.spaceXS
         field: slot.photo?.closeButton ?? null
+        // On a dark disc, so that it shows over any picture.
+        size: 64
+        color: Theme.scrim
         iconName: "x-lg"
         text: Texts.local("Remove the photo")
     }
