@@ -12,5 +12,5 @@ EditPopup {
     SportPurposeUIComp { id: list }
     SportPurposePop { id: pop }
 
-    ChoiceRows { list: list; name: "Purpose" }
+    PurposeRows { list: list }
 }

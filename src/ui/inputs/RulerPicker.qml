@@ -31,17 +31,19 @@ ColumnLayout {
         model: ruler.picker.valueCount
         selected: ruler.picker.index
         highlightMoveDuration: 200
+        band: false
         onTurned: row => ruler.picker.index = row
         Accessible.description: ruler.picker.selectedText
 
-        highlight: Item {
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Theme.stroke
-                height: parent.height
-                radius: width / 2
-                color: Theme.accent
-            }
+        // The needle over the chosen tick, which stays in the middle as the ticks scroll under it.
+        Rectangle {
+            parent: wheel
+            z: 1
+            x: (wheel.width - width) / 2
+            width: Theme.stroke
+            height: wheel.height
+            radius: width / 2
+            color: Theme.accent
         }
 
         delegate: Item {

@@ -51,8 +51,18 @@ ListView {
         event.accepted = true
     }
 
-    // The band of the chosen row.
-    highlight: Rectangle {
+    // The band of the chosen row. The chosen row always stands in the middle, so the band stays there, behind the
+    // rows, which scroll over it.
+    property bool band: true
+
+    Rectangle {
+        parent: wheel
+        z: -1
+        visible: wheel.band
+        x: wheel.horizontal ? wheel.preferredHighlightBegin : 0
+        y: wheel.horizontal ? 0 : wheel.preferredHighlightBegin
+        width: wheel.horizontal ? wheel.rowExtent : wheel.width
+        height: wheel.horizontal ? wheel.height : wheel.rowExtent
         radius: Theme.radiusS
         color: Theme.accentSoft
         border.color: wheel.activeFocus ? Theme.accent : Theme.clear
