@@ -69,6 +69,9 @@ ListView {
         border.width: Theme.hairline
     }
 
+    // Keeps the list on its chosen row; the band above draws it.
+    highlight: Item {}
+
     delegate: Item {
         id: row
 

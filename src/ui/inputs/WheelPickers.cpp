@@ -43,21 +43,22 @@ void WheelPickerFade::FadeTo(double end, std::function<void()> done)
     const double start = m_alpha;
     const float since = Now();
     m_animating = true;
-    StartRoutine(this, [](QPointer<WheelPickerFade> self, int fade, double start, double end, float since,
-                          std::function<void()> done) -> Routine {
-        while (self && self->m_fade == fade) {
-            const float passed = self->Now() - since;
-            self->SetAlpha(FadeAlpha(start, end, passed));
-            if (passed * 4 >= 1) {
-                self->m_animating = false;
-                emit self->alphaChanged();
-                if (done)
-                    done();
-                co_return;
-            }
-            co_await NextFrame();
-        }
-    }(this, fade, start, end, since, std::move(done)));
+    StartRoutine(this,
+                 [](QPointer<WheelPickerFade> self, int fade, double start, double end, float since,
+                    std::function<void()> done) -> Routine {
+                     while (self && self->m_fade == fade) {
+                         const float passed = self->Now() - since;
+                         self->SetAlpha(FadeAlpha(start, end, passed));
+                         if (passed * 4 >= 1) {
+                             self->m_animating = false;
+                             emit self->alphaChanged();
+                             if (done)
+                                 done();
+                             co_return;
+                         }
+                         co_await NextFrame();
+                     }
+                 }(this, fade, start, end, since, std::move(done)));
 }
 
 void SelectHeight::setStartValue(int tenths)
