@@ -108,15 +108,13 @@ public:
 class SportPurposeUIComp : public ChoiceListComp {
     Q_OBJECT
     QML_ELEMENT
-    /// Each row's picture (`bgUrl`) and its check mark (`selectedUrl`); one that does not load stays empty.
-    Q_PROPERTY(QList<ImageState*> backgrounds READ backgrounds NOTIFY rowsChanged)
-    Q_PROPERTY(QList<ImageState*> checkMarks READ checkMarks NOTIFY rowsChanged)
 
 public:
     void SetSportPurpose(const SportPurpose& dictionary, const QList<int>& selected);
     QList<int> GetValue() const { return Chosen(); }
-    QList<ImageState*> backgrounds() const { return m_backgrounds; }
-    QList<ImageState*> checkMarks() const { return m_checkMarks; }
+    /// The row's picture (`bgUrl`) and its check mark (`selectedUrl`); one that does not load stays empty.
+    Q_INVOKABLE ImageState* background(int row) const { return m_backgrounds.value(row); }
+    Q_INVOKABLE ImageState* checkMark(int row) const { return m_checkMarks.value(row); }
     SportPurpose SportPurposesData;
 
 private:

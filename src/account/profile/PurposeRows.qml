@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
-import Korvato.Platform
 import Korvato.Ui
 
 // The sport purposes as cards of two columns, each with its picture, which turns to its check mark when chosen. A
@@ -42,14 +41,14 @@ GridLayout {
                 Picture {
                     anchors.fill: parent
                     crop: false
-                    field: rows.list.backgrounds[card.index] ?? null
+                    field: rows.list.background(card.index)
                 }
 
                 Picture {
                     anchors.fill: parent
                     visible: card.chosen
                     crop: false
-                    field: rows.list.checkMarks[card.index] ?? null
+                    field: rows.list.checkMark(card.index)
                 }
             }
 
