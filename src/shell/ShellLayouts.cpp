@@ -1,6 +1,7 @@
 #include "ShellLayouts.h"
 
 #include "shell/forms/UIFormAssetNames.h"
+#include "ui/inputs/WheelPickers.h"
 
 std::vector<Asset> ShellLayouts()
 {
@@ -10,5 +11,6 @@ std::vector<Asset> ShellLayouts()
         {Popup, "ExitApp", "Korvato/Shell/popups/ExitAppPopup.qml"},
         {Popup, "Loading", "Korvato/Shell/popups/LoadingPopup.qml"},
         {Popup, "Toast", "Korvato/Shell/popups/ToastPopup.qml"},
+        {Template, KorvatoDateTimePicker::TemplateName, "Korvato/Ui/inputs/DatePickerPanel.qml"},
     };
 }

@@ -33,9 +33,15 @@ QList<QQuickItem*> ShowingIn(const QQuickItem* parent)
     return found;
 }
 
+/// The item's own box. Not its bounding rectangle: a text field's is that of its text, which an empty field lacks.
+QRectF OwnRect(const QQuickItem* item)
+{
+    return QRectF(QPointF(), item->size());
+}
+
 QRectF SceneRect(const QQuickItem* item)
 {
-    return item->mapRectToScene(item->boundingRect());
+    return item->mapRectToScene(OwnRect(item));
 }
 
 QRectF UnclippedRect(const QQuickItem* item)
@@ -128,7 +134,7 @@ void ItemFinder::ScrollIntoView(const QQuickItem* item)
     for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
         if (!ancestor->inherits("QQuickFlickable"))
             continue;
-        const QRectF rect = item->mapRectToItem(ancestor, item->boundingRect());
+        const QRectF rect = item->mapRectToItem(ancestor, OwnRect(item));
         Centre(ancestor, rect.left(), rect.right(), ancestor->width(), "X", "contentWidth");
         Centre(ancestor, rect.top(), rect.bottom(), ancestor->height(), "Y", "contentHeight");
     }

@@ -12,6 +12,9 @@ Item {
     property int length: field.characterLimit > 0 ? field.characterLimit : 4
     property string accessibleName
 
+    // Puts the cursor in the code.
+    function takeFocus() { input.forceActiveFocus() }
+
     implicitWidth: length * 176 + (length - 1) * Theme.spaceM
     implicitHeight: 200
 

@@ -1,5 +1,6 @@
 #include "ProfileWidgets.h"
 
+#include "backend/images/WebTextureManager.h"
 #include "shell/GameEntry.h"
 #include "ui/text/Format.h"
 
@@ -82,8 +83,14 @@ void SportPurposeUIComp::SetSportPurpose(const SportPurpose& dictionary, const Q
 {
     SportPurposesData = dictionary;
     QStringList names;
-    for (const SportPurposeItem& item : dictionary.sportPurposeItems)
+    // The rows of the last filling go with it; a late picture for one of them finds it gone.
+    qDeleteAll(std::exchange(m_backgrounds, {}));
+    qDeleteAll(std::exchange(m_checkMarks, {}));
+    for (const SportPurposeItem& item : dictionary.sportPurposeItems) {
         names << item.name;
+        BrennoltExtension::SetWebImage(m_backgrounds.emplace_back(new ImageState(this)), item.bgUrl);
+        BrennoltExtension::SetWebImage(m_checkMarks.emplace_back(new ImageState(this)), item.selectedUrl);
+    }
     Fill(names, selected);
 }
 

@@ -112,7 +112,14 @@ class SportPurposeUIComp : public ChoiceListComp {
 public:
     void SetSportPurpose(const SportPurpose& dictionary, const QList<int>& selected);
     QList<int> GetValue() const { return Chosen(); }
+    /// The row's picture (`bgUrl`) and its check mark (`selectedUrl`); one that does not load stays empty.
+    Q_INVOKABLE ImageState* background(int row) const { return m_backgrounds.value(row); }
+    Q_INVOKABLE ImageState* checkMark(int row) const { return m_checkMarks.value(row); }
     SportPurpose SportPurposesData;
+
+private:
+    QList<ImageState*> m_backgrounds;
+    QList<ImageState*> m_checkMarks;
 };
 
 class DontMovePartsUIComp : public ChoiceListComp {

@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvato.Account
 import Korvato.Platform
-import Korvato.Ui
 
 EditPopup {
     iconName: "bullseye"
@@ -12,5 +10,5 @@ EditPopup {
     SportPurposeUIComp { id: list }
     SportPurposePop { id: pop }
 
-    ChoiceRows { list: list; name: "Purpose" }
+    PurposeRows { list: list }
 }

@@ -15,5 +15,5 @@ QuestionnaireStep {
     Heading { text: Texts.local("Sports experience") }
     ChoiceRows { list: experience; name: "Experience" }
     Heading { Layout.topMargin: Theme.spaceL; text: Texts.local("Training purposes") }
-    ChoiceRows { list: purposes; name: "Purpose" }
+    PurposeRows { list: purposes }
 }

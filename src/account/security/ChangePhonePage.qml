@@ -14,6 +14,9 @@ Page {
 
     ChangePhoneNumber2Form { id: form }
 
+    // The page asks for the new number: the cursor is in its field as the page opens.
+    onShownChanged: if (shown) phone.forceActiveFocus()
+
     ScrollColumn {
         anchors.fill: parent
         spacing: Theme.spaceM
@@ -38,6 +41,8 @@ Page {
             }
 
             InputField {
+                id: phone
+
                 Layout.fillWidth: true
                 field: form.InputPhone
                 iconName: "phone"

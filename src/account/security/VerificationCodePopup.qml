@@ -13,9 +13,14 @@ Dialog {
 
     VerificationCodePop { id: pop }
 
+    // The code is what the pop-up asks for: the cursor is in it as it opens.
+    onShownChanged: if (shown) code.takeFocus()
+
     DialogText { text: pop.TipText.text }
 
     CodeField {
+        id: code
+
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Theme.spaceS
         field: pop.CodeInput

@@ -10,6 +10,9 @@ RowLayout {
     property string name: "CityPicker"
 
     spacing: Theme.spaceS
+    opacity: picker.alpha
+    Component.onCompleted: picker.FadeIn()
+    Keys.onSpacePressed: picker.OnSpaceKey()
 
     Wheel {
         Layout.fillWidth: true

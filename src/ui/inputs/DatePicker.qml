@@ -10,8 +10,12 @@ RowLayout {
 
     required property KorvatoDateTimePicker picker
     property string name: "DatePicker"
+    // Whether the wheels fade in by themselves; a panel that fades as a whole turns this off.
+    property bool fades: true
 
     spacing: Theme.spaceS
+    opacity: fades ? picker.alpha : 1
+    Component.onCompleted: picker.FadeIn()
 
     Repeater {
         model: [

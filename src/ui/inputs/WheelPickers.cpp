@@ -1,10 +1,65 @@
 #include "WheelPickers.h"
 
+#include "platform/engine/Assets.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Screen.h"
 #include "platform/framework/Texts.h"
 
 #include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <cmath>
+#include <stdexcept>
+
+double WheelPickerFade::FadeAlpha(double start, double end, float seconds)
+{
+    const double p = std::pow(std::clamp(double(seconds) * 4, 0.0, 1.0), 4);
+    return start + (end - start) * p;
+}
+
+float WheelPickerFade::Now() const
+{
+    return _UseUnscaledTime ? Time::RealNow() : Time::Now();
+}
+
+void WheelPickerFade::SetAlpha(double alpha)
+{
+    m_alpha = alpha;
+    emit alphaChanged();
+}
+
+void WheelPickerFade::FadeIn()
+{
+    SetAlpha(0);
+    FadeTo(1);
+}
+
+void WheelPickerFade::FadeTo(double end, std::function<void()> done)
+{
+    const int fade = ++m_fade;
+    const double start = m_alpha;
+    const float since = Now();
+    m_animating = true;
+    StartRoutine(this,
+                 [](QPointer<WheelPickerFade> self, int fade, double start, double end, float since,
+                    std::function<void()> done) -> Routine {
+                     while (self && self->m_fade == fade) {
+                         const float passed = self->Now() - since;
+                         self->SetAlpha(FadeAlpha(start, end, passed));
+                         if (passed * 4 >= 1) {
+                             self->m_animating = false;
+                             emit self->alphaChanged();
+                             if (done)
+                                 done();
+                             co_return;
+                         }
+                         co_await NextFrame();
+                     }
+                 }(this, fade, start, end, since, std::move(done)));
+}
 
 void SelectHeight::setStartValue(int tenths)
 {
@@ -117,14 +172,65 @@ void KorvatoDateTimePicker::SetDate(int year, int month, int day)
     emit changed();
 }
 
+void KorvatoDateTimePicker::ReturnCurrent()
+{
+    FadeTo(0, [this] {
+        emit OnDateSelected(SelectedValue());
+        emit dismissed();
+    });
+}
+
+QQuickItem* KorvatoDateTimePicker::Show(QDate start, std::function<void(QDate)> selected, int width, int height)
+{
+    QQuickItem* const canvas = Screen::Instance().Window().contentItem()->findChild<QQuickItem*>("UICanvas");
+    if (!canvas)
+        throw std::runtime_error("KorvatoDateTimePicker: no Canvas was found in the scene");
+    QQuickItem* const panel = Assets::Instance().Instantiate(AssetKind::Template, TemplateName, canvas);
+    auto* const picker = panel ? panel->property("picker").value<KorvatoDateTimePicker*>() : nullptr;
+    if (!picker) {
+        delete panel;
+        throw std::runtime_error("KorvatoDateTimePicker: its template has no picker");
+    }
+    picker->InitWithDate(start.isValid() ? start : QDate::currentDate());
+    if (selected)
+        connect(picker, &KorvatoDateTimePicker::OnDateSelected, panel, std::move(selected));
+    connect(picker, &WheelPickerFade::dismissed, panel, &QObject::deleteLater);
+    panel->setSize(QSizeF(width, height));
+    panel->setPosition(QPointF((canvas->width() - width) / 2, (canvas->height() - height) / 2));
+    panel->setZ(std::numeric_limits<float>::max());
+    return panel;
+}
+
+void KorvatoCityPicker::ReturnCurrent()
+{
+    FadeTo(0, [this] {
+        emit OnDateSelected(SelectedValue());
+        emit dismissed();
+    });
+}
+
+void KorvatoCityPicker::FadeIn()
+{
+    Log::Info("22222222222");
+    WheelPickerFade::FadeIn();
+}
+
+void KorvatoCityPicker::OnSpaceKey()
+{
+    Log::Info("SetDate(int year, int month)");
+    SetDate(p, c);
+}
+
 void KorvatoCityPicker::SetInitDate(Table table, int provinceIndex, int cityIndex)
 {
+    Log::Info("1111111111111");
     // A province without its list of cities has none.
     table.cities.resize(table.provinces.size());
     m_table = std::move(table);
     m_province = m_city = -1;
     emit tableChanged();
     SetDate(provinceIndex, cityIndex);
+    Log::Info(QString("%1 %2 333333").arg(m_province).arg(m_city));
 }
 
 void KorvatoCityPicker::SetDate(int provinceIndex, int cityIndex)

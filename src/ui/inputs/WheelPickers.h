@@ -2,8 +2,14 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+class QQuickItem;
 
 // The rules of the wheel pickers. Each wheel is a list whose centred row is the chosen one; these objects keep the
 // chosen rows and what they stand for, and the layouts (`RulerPicker`, `DatePicker`, `CityPicker`) turn the wheels.
@@ -60,8 +66,53 @@ private:
     float m_initial = 0;
 };
 
+/// The fade of a picker's panel: in when its layout starts, out when it hands its choice on. The share of the way
+/// is the fourth power of the time passed over a quarter second, in real time unless `useUnscaledTime` is off.
+class WheelPickerFade : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(double alpha READ alpha NOTIFY alphaChanged)
+    Q_PROPERTY(bool animating READ animating NOTIFY alphaChanged)
+    Q_PROPERTY(bool useUnscaledTime MEMBER _UseUnscaledTime)
+
+public:
+    static constexpr float SCROLL_DURATION1 = 0.2f;
+    static constexpr float SCROLL_DURATION2 = 0.35f;
+    static constexpr float SCROLL_DURATION3 = 0.5f;
+    static constexpr float ANIM_DURATION = 0.25f;
+    static constexpr int DEFAULT_WIDTH = 660;
+    static constexpr int DEFAULT_HEIGHT = 330;
+
+    using QObject::QObject;
+
+    double alpha() const { return m_alpha; }
+    bool animating() const { return m_animating; }
+    /// The alpha after `seconds` of a fade from `start` to `end`.
+    static double FadeAlpha(double start, double end, float seconds);
+
+    /// Called by the layout as it starts: from nothing to full.
+    Q_INVOKABLE virtual void FadeIn();
+    /// From the alpha of now to `end`, then the action; a fade still running is replaced, its action dropped.
+    void FadeTo(double end, std::function<void()> done = {});
+
+    bool _UseUnscaledTime = true;
+
+signals:
+    void alphaChanged();
+    /// The picker has handed its choice on and faded out: a panel made by Show goes with it.
+    void dismissed();
+
+private:
+    float Now() const;
+    void SetAlpha(double alpha);
+
+    double m_alpha = 1;
+    bool m_animating = false;
+    int m_fade = 0;
+};
+
 /// A year, month and day, each on its wheel: row i is year, month or day i + 1. The day stays one of its month.
-class KorvatoDateTimePicker : public QObject {
+class KorvatoDateTimePicker : public WheelPickerFade {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int yearIndex READ yearIndex WRITE setYearIndex NOTIFY changed)
@@ -74,7 +125,18 @@ class KorvatoDateTimePicker : public QObject {
 public:
     static constexpr int YearCount = 3000;
 
-    using QObject::QObject;
+    using WheelPickerFade::WheelPickerFade;
+
+    /// The template of the panel that Show makes.
+    static inline const QString TemplateName = "KorvatoDateTimePicker";
+    /// A panel of the wheels on the starting date, the last child of the "UICanvas", centred at that size; it fades
+    /// out and goes once its choice is handed to `selected`. Throws when there is no canvas.
+    static QQuickItem* Show(QDate start, std::function<void(QDate)> selected, int width = DEFAULT_WIDTH,
+                            int height = DEFAULT_HEIGHT);
+    static QQuickItem* Show(std::function<void(QDate)> selected)
+    {
+        return Show(QDate::currentDate(), std::move(selected));
+    }
 
     int yearIndex() const { return m_year - 1; }
     void setYearIndex(int index);
@@ -91,8 +153,8 @@ public:
     /// The wheels on those rows; a day past its month's end becomes the month's last.
     Q_INVOKABLE void SetDate(int year, int month, int day);
     QDate SelectedValue() const { return QDate(m_year, m_month, m_day); }
-    /// Hands the chosen date to OnDateSelected.
-    Q_INVOKABLE void ReturnCurrent() { emit OnDateSelected(SelectedValue()); }
+    /// Fades out, then hands the chosen date to OnDateSelected.
+    Q_INVOKABLE void ReturnCurrent();
 
 signals:
     void changed();
@@ -107,7 +169,7 @@ private:
 };
 
 /// A province and one of its cities, each on its wheel.
-class KorvatoCityPicker : public QObject {
+class KorvatoCityPicker : public WheelPickerFade {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList provinceNames READ provinceNames NOTIFY tableChanged)
@@ -123,7 +185,7 @@ public:
         QList<QStringList> cities;
     };
 
-    using QObject::QObject;
+    using WheelPickerFade::WheelPickerFade;
 
     /// The table, and the rows to start on; rows outside it become its first.
     void SetInitDate(Table table, int provinceIndex, int cityIndex);
@@ -140,7 +202,13 @@ public:
 
     /// "Province-City"; empty while the table is.
     QString SelectedValue() const;
-    Q_INVOKABLE void ReturnCurrent() { emit OnDateSelected(SelectedValue()); }
+    /// Fades out, then hands the chosen area to OnDateSelected.
+    Q_INVOKABLE void ReturnCurrent();
+    void FadeIn() override;
+    /// The Space key of an attached keyboard: both wheels on the rows `p` and `c`.
+    Q_INVOKABLE void OnSpaceKey();
+    int p = 0;
+    int c = 0;
 
     /// Where an area text of the form "Province-City" lies in the table, each row 0 where a name is not found, or
     /// nothing when the text does not split into exactly two parts.
