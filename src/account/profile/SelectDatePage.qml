@@ -13,11 +13,12 @@ QuestionnaireStep {
 
     SexChoice { sex: sex }
 
-    ListRow {
+    ProfileRow {
         field: form.DateTimePickerBtn
         iconName: "calendar-heart"
         text: Texts.local("Birthday")
-        value: form.DateText.text
+        valueName: "DateText"
+        valueText: form.DateText.text
     }
 
     Card {
