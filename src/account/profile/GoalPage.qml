@@ -18,5 +18,13 @@ Page {
 
         GoalSliders { week: week; calories: calories }
         Caption { Layout.fillWidth: true; text: Texts.local("Your goals are saved when you go back.") }
+
+        StatusView {
+            Layout.fillWidth: true
+            visible: failed
+            field: form.ProfileState
+            retryField: form.RetryProfile
+            failedText: Texts.local("Your profile could not be loaded")
+        }
     }
 }

@@ -235,25 +235,18 @@ void HealthDataForm::SaveHeight(float centimetres)
 {
     const int millimetres = Profile::Millimetres(centimetres);
     HeightText.setText(Profile::HeightText(millimetres));
-    // The profile is reloaded once the change has landed, so that the reload cannot bring the old value back.
-    GameEntry::UserData->SaveHeight(millimetres, WhileOpen([this] {
-                                        GameEntry::UserData->InitUserData(WhileOpen([this] {
-                                            FillTexts();
-                                            LoadHistory();
-                                        }));
-                                    }));
+    // The profile is reloaded once the change has landed, so that the reload cannot bring the old value back. The
+    // text stays as the user chose it, also when the change was refused: the toast says so.
+    GameEntry::UserData->SaveHeight(
+        millimetres, WhileOpen([this] { GameEntry::UserData->InitUserData(WhileOpen([this] { LoadHistory(); })); }));
 }
 
 void HealthDataForm::SaveWeight(float kilograms)
 {
     const int grams = Profile::Grams(kilograms);
     WeightText.setText(Profile::WeightText(grams));
-    GameEntry::UserData->SaveWeight(grams, WhileOpen([this] {
-                                        GameEntry::UserData->InitUserData(WhileOpen([this] {
-                                            FillTexts();
-                                            LoadHistory();
-                                        }));
-                                    }));
+    GameEntry::UserData->SaveWeight(
+        grams, WhileOpen([this] { GameEntry::UserData->InitUserData(WhileOpen([this] { LoadHistory(); })); }));
 }
 
 void HealthDataForm::LoadHistory()
@@ -529,16 +522,39 @@ void SetTargetView_OnlyForm::OnInit(const OpenRequest& request)
 {
     UIViewForm::OnInit(request);
     backEvent.OnClick(this, [this] { GameEntry::UI->CloseUIForm(this); });
+    RetryProfile.OnClick(this, [this] { Reload(); });
 }
 
 void SetTargetView_OnlyForm::OnOpen(const OpenRequest& request)
 {
     UIViewForm::OnOpen(request);
+    Fill();
+    Reload();
+}
+
+void SetTargetView_OnlyForm::Fill()
+{
     const auto [week, calories] = Profile::GoalSliders(item());
     if (week)
         week->SetVlaue(float(GameEntry::UserData->GetTargetWeek()));
     if (calories)
         calories->SetVlaue(float(GameEntry::UserData->GetTargetCalories() / 100));
+    shown = {week ? week->GetValue() : 0.0f, calories ? calories->GetValue() : 0.0f};
+}
+
+void SetTargetView_OnlyForm::Reload()
+{
+    ProfileState.setStatus(LoadState::Loading);
+    GameEntry::UserData->InitUserData(WhileOpen([this] {
+                                          ProfileState.setStatus(LoadState::Success);
+                                          // A slider that the user has moved meanwhile keeps the user's value.
+                                          const auto [week, calories] = Profile::GoalSliders(item());
+                                          const bool untouched = (!week || week->GetValue() == shown.first)
+                                                              && (!calories || calories->GetValue() == shown.second);
+                                          if (untouched)
+                                              Fill();
+                                      }),
+                                      WhileOpen([this] { ProfileState.setStatus(LoadState::Fail); }));
 }
 
 void SetTargetView_OnlyForm::OnButtonBackClickMessage(const ButtonMessage& message)

@@ -208,11 +208,20 @@ class SetTargetView_OnlyForm : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
     UI_FIELD(ButtonState, backEvent)
+    /// The reload of the profile, which a failure offers to try again.
+    UI_FIELD(LoadState, ProfileState)
+    UI_FIELD(ButtonState, RetryProfile)
 
 protected:
     void OnInit(const OpenRequest& request) override;
     void OnOpen(const OpenRequest& request) override;
     void OnButtonBackClickMessage(const ButtonMessage& message) override;
+
+private:
+    void Reload();
+    /// Sets the sliders to the stored goals, and remembers what they show.
+    void Fill();
+    std::pair<float, float> shown;
 };
 
 namespace Profile {
