@@ -4,6 +4,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
 #include "shell/forms/UIStack.h"
+#include "ui/text/Format.h"
 
 #include <QPainter>
 
@@ -70,6 +71,18 @@ void GalleryForm::OnInit(const OpenRequest& request)
     Digits.AddValidator([](QChar character) { return character.isDigit(); });
     Reminders.setIsOn(true);
     Quality.setOptions({"4K", "1080p", "720p", "480p"});
+
+    connect(&m_date, &KorvatoDateTimePicker::changed, this,
+            [this] { PickedDate.setText(Format::Date(m_date.SelectedValue())); });
+    m_date.InitWithDate(QDate(1991, 1, 1));
+    PickedDate.setText(Format::Date(m_date.SelectedValue()));
+    connect(&m_city, &KorvatoCityPicker::changed, this, [this] { PickedArea.setText(m_city.SelectedValue()); });
+    m_city.SetInitDate({{"北京市", "天津市"}, {{"东城区", "西城区"}, {"和平区", "河东区", "河西区"}}}, 1, 0);
+    PickedArea.setText(m_city.SelectedValue());
+    m_ruler.setStartValue(500);
+    m_ruler.setValueCount(2000);
+    m_ruler.setSuffix("cm");
+    m_ruler.SetValue(175.5);
     Quality.setValue(2);
     Unavailable.setOptions({"720p"});
     Unavailable.setInteractable(false);

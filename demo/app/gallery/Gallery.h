@@ -3,6 +3,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/framework/Procedure.h"
 #include "shell/forms/UIViewForm.h"
+#include "ui/inputs/WheelPickers.h"
 
 /// The gallery's scene, pages and pop-ups. A button named "Open" + the name of one of its forms opens that form.
 std::vector<Asset> GalleryLayouts();
@@ -28,6 +29,16 @@ class GalleryForm : public UIViewForm {
     UI_FIELD(DropdownState, Quality)
     UI_FIELD(DropdownState, Unavailable)
     UI_FIELD(TextState, Echo)
+    UI_FIELD(TextState, PickedDate)
+    UI_FIELD(TextState, PickedArea)
+    Q_PROPERTY(KorvatoDateTimePicker* datePicker READ datePicker CONSTANT)
+    Q_PROPERTY(KorvatoCityPicker* cityPicker READ cityPicker CONSTANT)
+    Q_PROPERTY(SelectHeight* ruler READ ruler CONSTANT)
+
+public:
+    KorvatoDateTimePicker* datePicker() { return &m_date; }
+    KorvatoCityPicker* cityPicker() { return &m_city; }
+    SelectHeight* ruler() { return &m_ruler; }
 
 protected:
     void OnInit(const OpenRequest& request) override;
@@ -40,4 +51,7 @@ private:
     Routine HideLoadingLater();
 
     int m_clicks = 0;
+    KorvatoDateTimePicker m_date{this};
+    KorvatoCityPicker m_city{this};
+    SelectHeight m_ruler{this};
 };

@@ -54,6 +54,16 @@ ScrollColumn {
     }
 
     Specimen {
+        title: "Wheels"
+
+        DatePicker { Layout.fillWidth: true; name: "GalleryDate"; picker: samples.form.datePicker }
+        Caption { field: samples.form.PickedDate }
+        CityPicker { Layout.fillWidth: true; name: "GalleryArea"; picker: samples.form.cityPicker }
+        Caption { field: samples.form.PickedArea }
+        RulerPicker { Layout.fillWidth: true; name: "GalleryRuler"; picker: samples.form.ruler }
+    }
+
+    Specimen {
         title: "Chips"
 
         Flow {

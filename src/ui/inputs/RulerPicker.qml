@@ -33,7 +33,7 @@ ColumnLayout {
         onTurned: row => ruler.picker.index = row
         Accessible.description: ruler.picker.selectedText
 
-        highlight: Qt.createComponent("RulerNeedle.qml")
+        highlightComponent: Qt.createComponent("RulerNeedle.qml")
 
         delegate: Item {
             id: tick

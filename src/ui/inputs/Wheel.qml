@@ -53,8 +53,10 @@ ListView {
         event.accepted = true
     }
 
-    // The band of the chosen row.
-    highlight: Qt.createComponent("WheelBand.qml")
+    // The band of the chosen row. A property holds its component: one made for the view alone is the collector's to
+    // free, which leaves the view a dangling highlight to make again when its rows change.
+    property Component highlightComponent: Qt.createComponent("WheelBand.qml")
+    highlight: highlightComponent
 
     delegate: Item {
         id: row
