@@ -235,18 +235,24 @@ void HealthDataForm::SaveHeight(float centimetres)
 {
     const int millimetres = Profile::Millimetres(centimetres);
     HeightText.setText(Profile::HeightText(millimetres));
-    // The profile is reloaded once the change has landed, so that the reload cannot bring the old value back. The
-    // text stays as the user chose it, also when the change was refused: the toast says so.
-    GameEntry::UserData->SaveHeight(
-        millimetres, WhileOpen([this] { GameEntry::UserData->InitUserData(WhileOpen([this] { LoadHistory(); })); }));
+    // The profile is reloaded once the backend has answered, so that the reload cannot bring the old value back, and
+    // both texts show what it holds then: a refused change, which the toast reports, does not look saved.
+    GameEntry::UserData->SaveHeight(millimetres, WhileOpen([this] { ReloadAfterSave(); }));
 }
 
 void HealthDataForm::SaveWeight(float kilograms)
 {
     const int grams = Profile::Grams(kilograms);
     WeightText.setText(Profile::WeightText(grams));
-    GameEntry::UserData->SaveWeight(
-        grams, WhileOpen([this] { GameEntry::UserData->InitUserData(WhileOpen([this] { LoadHistory(); })); }));
+    GameEntry::UserData->SaveWeight(grams, WhileOpen([this] { ReloadAfterSave(); }));
+}
+
+void HealthDataForm::ReloadAfterSave()
+{
+    GameEntry::UserData->InitUserData(WhileOpen([this] {
+        FillTexts();
+        LoadHistory();
+    }));
 }
 
 void HealthDataForm::LoadHistory()

@@ -87,6 +87,7 @@ protected:
     void OnOpen(const OpenRequest& request) override;
 
 private:
+    void ReloadAfterSave();
     void LoadHistory();
     void FillTexts();
     void SaveHeight(float centimetres);
