@@ -43,6 +43,13 @@ std::vector<Asset> AccountLayouts()
         {Form, GetAssetBundleNameMy(UIView_F00_MessageType), "Korvato/Account/messages/MessageTypesPage.qml"},
         {Form, GetAssetBundleNameMy(UIView_F00_MessageList), "Korvato/Account/messages/MessageListPage.qml"},
 
+        // A past run's result and its two analyses.
+        {Form, UIView_F02_4_DataSettlement, "Korvato/Account/results/DataSettlementPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F02_4_2_ExerciseIntensityAnalysis),
+         "Korvato/Account/results/IntensityAnalysisPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F02_4_3_HistoricalDataAnalysis),
+         "Korvato/Account/results/HistoricalAnalysisPage.qml"},
+
         {Form, UIView_E02_Myinfo, "Korvato/Account/profile/MyInfoPage.qml"},
         {Form, UIView_E02_1_PersonalData, "Korvato/Account/profile/PersonalDataPage.qml"},
         {Form, UIView_E02_3_HealthData, "Korvato/Account/profile/HealthDataPage.qml"},

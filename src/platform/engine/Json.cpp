@@ -46,6 +46,76 @@ std::optional<QJsonValue> Parse(const QByteArray& text)
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
+namespace {
+
+/// The end of the JSON value that starts at `at` in a valid document: past its closing quote or bracket, or at the
+/// comma or brace after a number or literal.
+qsizetype ValueEnd(const QByteArray& text, qsizetype at)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+                if (depth == 0)
+                    return i + 1;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0)
+                return i;
+            if (--depth == 0)
+                return i + 1;
+        } else if (c == ',' && depth == 0) {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+QJsonValue ParseValue(const QByteArray& text)
+{
+    return QJsonDocument::fromJson("[" + text + "]").array().at(0);
+}
+
+} // namespace
+
+QList<std::pair<QString, QJsonValue>> ObjectEntries(const QByteArray& text)
+{
+    if (!QJsonDocument::fromJson(text).isObject())
+        return {};
+    // The text is a valid object, so it is walked as one: a key, a colon and a value, and a comma or the end.
+    QList<std::pair<QString, QJsonValue>> entries;
+    qsizetype at = text.indexOf('{') + 1;
+    const auto skipSpace = [&] {
+        while (at < text.size() && QChar::isSpace(uchar(text[at])))
+            ++at;
+    };
+    for (;;) {
+        skipSpace();
+        if (at >= text.size() || text[at] != '"')
+            break;
+        const qsizetype keyEnd = ValueEnd(text, at);
+        const QString key = ParseValue(text.mid(at, keyEnd - at)).toString();
+        at = text.indexOf(':', keyEnd) + 1;
+        skipSpace();
+        const qsizetype valueEnd = ValueEnd(text, at);
+        entries.append({key, ParseValue(text.mid(at, valueEnd - at).trimmed())});
+        at = valueEnd;
+        skipSpace();
+        if (at < text.size() && text[at] == ',')
+            ++at;
+    }
+    return entries;
+}
+
 std::optional<double> Detail::ToNumber(const QJsonValue& json)
 {
     if (json.isDouble())

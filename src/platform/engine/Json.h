@@ -44,6 +44,9 @@ void ForEachField(T& record, auto&& visit)
 
 /// The document's object or array; none when the text is not JSON.
 std::optional<QJsonValue> Parse(const QByteArray& text);
+/// The entries of a JSON object in the order in which the text gives them, which a `QJsonObject` does not keep; none
+/// when the text is not a JSON object.
+QList<std::pair<QString, QJsonValue>> ObjectEntries(const QByteArray& text);
 
 namespace Detail {
 std::optional<double> ToNumber(const QJsonValue& json);

@@ -1,3 +1,4 @@
+#include "account/results/AnalysisForms.h"
 #include "platform/engine/SceneObjects.h"
 #include "tests/support/SteppedTraining.h"
 #include "training/heart/HearCalculation.h"
@@ -99,6 +100,12 @@ TEST(Heart, CaloriesByHeartRateOrByTheVideo)
 }
 
 class HeartSampling : public SteppedTraining {};
+
+TEST_F(HeartSampling, TheRunAnalysisOfTheMePagesTakesTheMaximumForTheAgeFromHere)
+{
+    ASSERT_TRUE(F02_4_2_ExerciseIntensityAnalysis::MaxHeartRate);
+    EXPECT_EQ(F02_4_2_ExerciseIntensityAnalysis::MaxHeartRate(40), 180);
+}
 
 TEST_F(HeartSampling, ASampleASecondWhileStartedAndNoneOtherwise)
 {
