@@ -22,7 +22,7 @@ bool Showing(const QString& form)
     return page && page->Visible();
 }
 
-SignedInApp::SignedInApp(const QStringList& backendArguments)
+SignedInApp::SignedInApp(const QStringList& backendArguments, const QString& phoneNumber)
     : m_backend(m_folder.path() + "/backend",
                 backendArguments + QStringList{"--media", QCoreApplication::applicationDirPath() + "/content"})
     , m_demo({.backendAddress = m_backend.HttpAddress(), .scripted = true})
@@ -32,8 +32,12 @@ SignedInApp::SignedInApp(const QStringList& backendArguments)
     m_demo.AddCommands(m_runner);
     GameEntry::ChangeScene(App::StartScene);
     Engine::Instance().Run();
-    Script("wait UIView_PrivacyPolicy 20\ntap mAgreeBtn\nwait UIView_A04_Login\ntap jumpLogin\n"
-           "wait View_BasePage 20\nwait HomePage 30\ngone Loading 20\nwait CourseToShow 20\n");
+    const QString login = phoneNumber.isEmpty() ? "tap jumpLogin\n"
+                                                : "type phoneNumber " + phoneNumber
+                                                      + "\ntap toggle\ntap nextPage\n"
+                                                        "wait UIView_A05_GetVerificationCode\ntype VerificationCode 1234\n";
+    Script("wait UIView_PrivacyPolicy 20\ntap mAgreeBtn\nwait UIView_A04_Login\n" + login
+           + "wait View_BasePage 20\nwait HomePage 30\ngone Loading 20\nwait CourseToShow 20\n");
 }
 
 void SignedInApp::Script(const QString& text)

@@ -16,10 +16,11 @@ bool Showing(const QString& form);
 double HeldMegabytes();
 
 /// The demo app signed in on the home page, in an offscreen window, against a stand-in backend of its own that
-/// serves the demo's media. The backend takes the given arguments besides.
+/// serves the demo's media. The backend takes the given arguments besides. The user is a new guest, or the owner of
+/// the number given.
 class SignedInApp {
 public:
-    explicit SignedInApp(const QStringList& backendArguments = {});
+    explicit SignedInApp(const QStringList& backendArguments = {}, const QString& phoneNumber = {});
 
     void Script(const QString& text);
     bool WaitUntil(const std::function<bool()>& condition, double seconds = ScriptRunner::DefaultPatience);

@@ -8,8 +8,13 @@
 #include "shell/forms/UIStack.h"
 
 #include <QDir>
+#include <QHash>
+#include <QRegularExpression>
 #include <QKeySequence>
 #include <QTest>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -123,6 +128,55 @@ void ExpectBetween(ScriptRunner& runner, const ScriptLine& line)
         throw Error(texts.isEmpty() ? "it is not showing" : "it reads \"" + texts.join("\", \"") + '"');
 }
 
+/// The number that a text shows, its grouping and any words round it left out: "1,234 kcal" is 1234.
+std::optional<double> NumberIn(const QString& text)
+{
+    static const QRegularExpression number(R"(-?\d[\d,]*(\.\d+)?)");
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured().remove(',').toDouble();
+}
+
+/// The numbers that `remember` has kept, by their keys, for the rest of the script.
+QHash<QString, double>& Remembered()
+{
+    static QHash<QString, double> numbers;
+    return numbers;
+}
+
+void Remember(ScriptRunner& runner, const ScriptLine& line)
+{
+    std::optional<double> number;
+    const bool found = runner.WaitUntil([&] {
+        const QList<QQuickItem*> items = ItemFinder::Named(line.Word(2));
+        number = items.isEmpty() ? std::nullopt : NumberIn(ItemFinder::TextOf(items.first()));
+        return number.has_value();
+    });
+    if (!found)
+        throw Error("it shows no number");
+    Remembered()[line.Word(1)] = *number;
+}
+
+void ExpectSum(ScriptRunner& runner, const ScriptLine& line)
+{
+    double sum = 0;
+    for (int word = 2; line.Has(word); ++word) {
+        if (!Remembered().contains(line.Word(word)))
+            throw Error("nothing was remembered as " + line.Word(word));
+        sum += Remembered()[line.Word(word)];
+    }
+    QString shown;
+    const bool matches = runner.WaitUntil([&] {
+        const QList<QQuickItem*> items = ItemFinder::Named(line.Word(1));
+        shown = items.isEmpty() ? QString() : ItemFinder::TextOf(items.first());
+        const std::optional<double> number = NumberIn(shown);
+        return number && std::abs(*number - sum) < 1e-6;
+    });
+    if (!matches)
+        throw Error("it reads \"" + shown + "\", not " + QString::number(sum));
+}
+
 void PrintText(ScriptRunner& runner, const ScriptLine& line)
 {
     if (!runner.WaitUntil([&] { return !ItemFinder::Named(line.Word(1)).isEmpty(); }, PointerPatience))
@@ -189,6 +243,8 @@ void AddInterfaceCommands(ScriptRunner& runner)
     add("expect", Expect);
     add("between", ExpectBetween);
     add("text", PrintText);
+    add("remember", Remember);
+    add("sum", ExpectSum);
     add("names", [](auto&, auto&) {
         for (const QQuickItem* item : ItemFinder::Named())
             ScriptRunner::Print(ItemFinder::NameOf(item));

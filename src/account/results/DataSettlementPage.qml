@@ -21,6 +21,8 @@ Page {
 
     // A figure in large type over what it counts.
     component Figure: ColumnLayout {
+        id: figure
+
         property TextState field
         property string label
 
@@ -30,7 +32,7 @@ Page {
 
         Headline {
             Layout.fillWidth: true
-            field: parent.field
+            field: figure.field
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
@@ -39,12 +41,14 @@ Page {
         Caption {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: parent.label
+            text: figure.label
         }
     }
 
     // The calories, the length and the food they amount to, which both layouts show.
     component Burnt: ColumnLayout {
+        id: burnt
+
         property NormalMode figures
 
         Layout.fillWidth: true
@@ -54,9 +58,9 @@ Page {
             Layout.fillWidth: true
             spacing: Theme.spaceM
 
-            Figure { field: parent.parent.figures.k; label: Texts.local("kcal") }
+            Figure { field: burnt.figures.k; label: Texts.local("kcal") }
             Rectangle { Layout.fillHeight: true; implicitWidth: Theme.hairline; color: Theme.line }
-            Figure { field: parent.parent.figures.time; label: Texts.local("Duration") }
+            Figure { field: burnt.figures.time; label: Texts.local("Duration") }
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -65,10 +69,10 @@ Page {
             Picture {
                 implicitWidth: Theme.iconL
                 implicitHeight: Theme.iconL
-                field: parent.parent.figures.calorieFoodIcon
+                field: burnt.figures.calorieFoodIcon
             }
             Body {
-                field: parent.parent.figures.calorieFood
+                field: burnt.figures.calorieFood
                 color: Theme.textSecondary
             }
         }
@@ -76,6 +80,8 @@ Page {
 
     // A ring of the smart layout, with its share in the middle and what it measures below.
     component Gauge: ColumnLayout {
+        id: gauge
+
         property GaugeState field
         property string label
         property string valueText
@@ -88,20 +94,20 @@ Page {
         RingChart {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 240
-            objectName: parent.field.objectName
-            parts: [parent.field.share]
-            colors: [parent.tint]
+            objectName: gauge.field.objectName
+            parts: [gauge.field.share]
+            colors: [gauge.tint]
             thickness: 24
 
             Title {
                 anchors.centerIn: parent
-                text: parent.parent.valueText
+                text: gauge.valueText
             }
         }
         Caption {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: parent.label
+            text: gauge.label
             maximumLineCount: 2
         }
     }

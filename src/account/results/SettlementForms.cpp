@@ -83,6 +83,8 @@ void F02_4_0_NormalModeSettlement::OnInit(const OpenRequest& request)
     // the run's play id.
     smartMode.LeftButton.OnClick(this, [this] { PushAndOpen(UIView_F02_4_1_ScoreLeaderboard, logListItem.uuid); });
     RetrySettlement.OnClick(this, [this] { RequestSettlement(); });
+    // The template's layout, which a run of an unknown style keeps.
+    SelectMode(Mode::normalMode);
     UIViewForm::OnInit(request);
 }
 
