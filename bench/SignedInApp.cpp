@@ -32,10 +32,11 @@ SignedInApp::SignedInApp(const QStringList& backendArguments, const QString& pho
     m_demo.AddCommands(m_runner);
     GameEntry::ChangeScene(App::StartScene);
     Engine::Instance().Run();
-    const QString login = phoneNumber.isEmpty() ? "tap jumpLogin\n"
-                                                : "type phoneNumber " + phoneNumber
-                                                      + "\ntap toggle\ntap nextPage\n"
-                                                        "wait UIView_A05_GetVerificationCode\ntype VerificationCode 1234\n";
+    const QString login = phoneNumber.isEmpty()
+                            ? "tap jumpLogin\n"
+                            : "type phoneNumber " + phoneNumber
+                                  + "\ntap toggle\ntap nextPage\n"
+                                    "wait UIView_A05_GetVerificationCode\ntype VerificationCode 1234\n";
     Script("wait UIView_PrivacyPolicy 20\ntap mAgreeBtn\nwait UIView_A04_Login\n" + login
            + "wait View_BasePage 20\nwait HomePage 30\ngone Loading 20\nwait CourseToShow 20\n");
 }

@@ -9,8 +9,8 @@
 
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "ui/text/Format.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -47,6 +48,15 @@ qreal F02_4_2_ExerciseIntensityAnalysis::ZoneSlice(const QString& amount)
 {
     const qreal value = ReadNumber::Decimal(amount.isEmpty() ? "0" : amount);
     return value < 0.01 ? 0.01 : value;
+}
+
+QList<qreal> F02_4_2_ExerciseIntensityAnalysis::heartZoneShares() const
+{
+    const qreal total = std::accumulate(m_zones.begin(), m_zones.end(), qreal(0));
+    QList<qreal> shares;
+    for (const qreal zone : m_zones)
+        shares << (total > 0 ? zone / total : 0);
+    return shares;
 }
 
 void F02_4_2_ExerciseIntensityAnalysis::OnInit(const OpenRequest& request)
@@ -109,6 +119,30 @@ void F02_4_2_ExerciseIntensityAnalysis::Fill(const SelectExerciseIntensityData& 
     // Without a belt the run has no average, and the page says so.
     notHeartData.setActive(average == 0);
     emit chartsChanged();
+}
+
+QList<QString> F02_4_3_HistoricalDataAnalysis::scoreTexts() const
+{
+    QList<QString> texts;
+    for (const qreal score : m_scores)
+        texts << Format::Decimal(score, 0);
+    return texts;
+}
+
+QList<QString> F02_4_3_HistoricalDataAnalysis::consumptionTexts() const
+{
+    QList<QString> texts;
+    for (const qreal calories : m_calories)
+        texts << Format::Count(qint64(calories));
+    return texts;
+}
+
+QList<QString> F02_4_3_HistoricalDataAnalysis::consumptionLabels() const
+{
+    QList<QString> labels;
+    for (const TextState* label : {&text0, &text1, &text2})
+        labels << (label->active() ? label->text() : QString());
+    return labels;
 }
 
 void F02_4_3_HistoricalDataAnalysis::OnInit(const OpenRequest& request)

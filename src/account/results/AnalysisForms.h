@@ -24,8 +24,10 @@ class F02_4_2_ExerciseIntensityAnalysis : public UIViewForm {
     QML_ELEMENT
     /// The five zones' amounts, each at least 0.01, so that every zone keeps a slice.
     Q_PROPERTY(QList<qreal> heartZone READ heartZone NOTIFY chartsChanged)
+    /// The zones' slices as shares of the ring.
+    Q_PROPERTY(QList<qreal> heartZoneShares READ heartZoneShares NOTIFY chartsChanged)
     Q_PROPERTY(QList<qreal> heartLine READ heartLine NOTIFY chartsChanged)
-    Q_PROPERTY(QStringList heartLineNames READ heartLineNames NOTIFY chartsChanged)
+    Q_PROPERTY(QList<QString> heartLineNames READ heartLineNames NOTIFY chartsChanged)
     UI_FIELD(GaugeState, heartPercentageMax)
     UI_FIELD(GaugeState, heartPercentageAvg)
     UI_FIELD(TextState, maxHeart)
@@ -46,8 +48,9 @@ public:
     void Fill(const SelectExerciseIntensityData& data);
 
     QList<qreal> heartZone() const { return m_zones; }
+    QList<qreal> heartZoneShares() const;
     QList<qreal> heartLine() const { return m_curve.values; }
-    QStringList heartLineNames() const { return m_curve.names; }
+    QList<QString> heartLineNames() const { return m_curve.names; }
 
     LogListItem logListItem;
 
@@ -72,12 +75,16 @@ class F02_4_3_HistoricalDataAnalysis : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<qreal> scoreComparison READ scoreComparison NOTIFY chartsChanged)
+    Q_PROPERTY(QList<QString> scoreTexts READ scoreTexts NOTIFY chartsChanged)
     /// Series 0 is this run, 1 the video's best, 2 the user's run before.
     Q_PROPERTY(QList<qreal> accuracy0 READ accuracy0 NOTIFY chartsChanged)
     Q_PROPERTY(QList<qreal> accuracy1 READ accuracy1 NOTIFY chartsChanged)
     Q_PROPERTY(QList<qreal> accuracy2 READ accuracy2 NOTIFY chartsChanged)
     /// This run, the video's best and the run before.
     Q_PROPERTY(QList<qreal> consumptionComparison READ consumptionComparison NOTIFY chartsChanged)
+    Q_PROPERTY(QList<QString> consumptionTexts READ consumptionTexts NOTIFY chartsChanged)
+    /// The labels of the calorie bars that show.
+    Q_PROPERTY(QList<QString> consumptionLabels READ consumptionLabels NOTIFY chartsChanged)
     Q_PROPERTY(QList<qreal> heart0 READ heart0 NOTIFY chartsChanged)
     Q_PROPERTY(QList<qreal> heart1 READ heart1 NOTIFY chartsChanged)
     Q_PROPERTY(QList<qreal> heart2 READ heart2 NOTIFY chartsChanged)
@@ -96,6 +103,9 @@ public:
     void Fill(const selectHistoricalDataData& data);
 
     QList<qreal> scoreComparison() const { return m_scores; }
+    QList<QString> scoreTexts() const;
+    QList<QString> consumptionTexts() const;
+    QList<QString> consumptionLabels() const;
     QList<qreal> accuracy0() const { return m_accuracy[0]; }
     QList<qreal> accuracy1() const { return m_accuracy[1]; }
     QList<qreal> accuracy2() const { return m_accuracy[2]; }

@@ -40,8 +40,10 @@ Page {
                 objectName: "scoreComparison"
                 anchors.fill: parent
                 values: form.scoreComparison
-                labels: [1, 2, 3, 4, 5].map(section => Texts.local("Section %1").arg(section))
-                valueTexts: form.scoreComparison.map(score => Format.decimal(score, 0))
+                labels: [Texts.local("Section %1").arg(1), Texts.local("Section %1").arg(2),
+                    Texts.local("Section %1").arg(3), Texts.local("Section %1").arg(4),
+                    Texts.local("Section %1").arg(5)]
+                valueTexts: form.scoreTexts
             }
         }
 
@@ -73,9 +75,9 @@ Page {
                 objectName: "consumptionComparison"
                 anchors.fill: parent
                 values: form.consumptionComparison
-                labels: [form.text0, form.text1, form.text2].map(label => label.active ? label.text : "")
+                labels: form.consumptionLabels
                 colors: page.runColors
-                valueTexts: form.consumptionComparison.map(calories => Format.count(calories))
+                valueTexts: form.consumptionTexts
             }
         }
 

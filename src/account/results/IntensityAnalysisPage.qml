@@ -21,7 +21,6 @@ Page {
         Texts.local("Aerobic"), Texts.local("Anaerobic"), Texts.local("Maximum")]
     readonly property list<color> zoneColors: [Theme.heartZone1, Theme.heartZone2, Theme.heartZone3,
         Theme.heartZone4, Theme.heartZone5]
-    readonly property real zoneTotal: form.heartZone.reduce((sum, amount) => sum + amount, 0)
 
     // A rate against the user's maximum: its ring, the beats and what it is.
     component Share: Card {
@@ -114,7 +113,7 @@ Page {
                     objectName: "heartZone"
                     Layout.preferredWidth: 320
                     Layout.preferredHeight: 320
-                    parts: form.heartZone.map(amount => page.zoneTotal > 0 ? amount / page.zoneTotal : 0)
+                    parts: form.heartZoneShares
                     colors: page.zoneColors
                     thickness: 56
                 }
