@@ -2,6 +2,7 @@
 #include "platform/engine/SceneObjects.h"
 #include "shell/widgets/animation/AnimatedProperties.h"
 #include "shell/widgets/animation/CommonAnimation.h"
+#include "shell/widgets/animation/CommonAnimationNew.h"
 #include "tests/support/SteppedShell.h"
 
 namespace {
@@ -319,6 +320,262 @@ TEST_F(Animation, AnglesTurnAboutEachAxis)
     ASSERT_TRUE(turn);
     EXPECT_EQ(turn->AboutX(), 60);
     EXPECT_EQ(turn->AboutY(), 30);
+}
+
+using Sequencer = Keyframes;
+
+/// Two position tracks: A from 0 to 10, then B from 10 to 20 along x, a tenth of a second each.
+QString TwoTracks(const QString& flags, const QString& a = {}, const QString& b = {}, const QString& more = {})
+{
+    return QString(
+               "CommonAnimationNew { point: true; %1 pointAnimationList: ["
+               " CommonAnimationPoint { playTime: 0.1; %2 pointList: [Qt.vector3d(0, 0, 0), Qt.vector3d(10, 0, 0)] },"
+               " CommonAnimationPoint { playTime: 0.1; %3 pointList: [Qt.vector3d(10, 0, 0), Qt.vector3d(20, 0, 0)] }"
+               "%4 ] }")
+        .arg(flags, a, b, more);
+}
+
+/// Names each track's finish, in the order they come.
+QStringList& NameFinishes(CommonAnimationNew* animation, QStringList& finishes)
+{
+    const QString names = "ABCDEFG";
+    for (qsizetype i = 0; i < animation->pointAnimationList.size(); ++i)
+        animation->pointAnimationList[i]->endAction = [&finishes, name = names[i]] { finishes << name; };
+    return finishes;
+}
+
+TEST_F(Sequencer, TracksOfAKindPlayOneAfterAnotherAndTheNextStartsAFrameLater)
+{
+    auto* const animation = Load<CommonAnimationNew>(TwoTracks({}));
+    QStringList finishes;
+    NameFinishes(animation, finishes);
+    int last = 0;
+    animation->lastEndAction = [&] { ++last; };
+    animation->PlayAll();
+    EXPECT_EQ(box->x(), 0);
+    EXPECT_EQ(animation->CurrentPlayingCount(), 1);
+    Frames(5);
+    EXPECT_NEAR(box->x(), 10, 0.01);
+    EXPECT_EQ(finishes, QStringList{"A"});
+    // B put its start key at once, and takes its first step in the next frame.
+    Frames();
+    EXPECT_NEAR(box->x(), 12, 0.01);
+    Frames(4);
+    EXPECT_EQ(box->x(), 20);
+    EXPECT_EQ(finishes, (QStringList{"A", "B"}));
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(animation->CurrentPlayingCount(), 0);
+}
+
+TEST_F(Sequencer, ALoopingPingPongPlaysEachEndTrackTwiceInARow)
+{
+    auto* const animation = Load<CommonAnimationNew>(TwoTracks("isLoop: true; isPingPong: true;"));
+    QStringList finishes;
+    NameFinishes(animation, finishes);
+    animation->PlayAll();
+    Advance(1);
+    ASSERT_GE(finishes.size(), 6);
+    EXPECT_EQ(finishes.mid(0, 6), (QStringList{"A", "B", "B", "A", "A", "B"}));
+}
+
+TEST_F(Sequencer, APingPongTrackRunsTheOtherWayAtTheNextPlay)
+{
+    auto* const animation = Load<CommonAnimationNew>(TwoTracks({}, "pingPong: true;"));
+    animation->PlayPoint(0);
+    Advance(0.2);
+    EXPECT_EQ(box->x(), 10);
+    EXPECT_FALSE(animation->pointAnimationList[0]->foward);
+    animation->PlayPoint(0);
+    EXPECT_EQ(box->x(), 10);
+    Frames(2);
+    EXPECT_NEAR(box->x(), 6, 0.01);
+    Advance(0.2);
+    EXPECT_EQ(box->x(), 0);
+}
+
+TEST_F(Sequencer, EachTrackWaitsItsOwnDelayAgainInEveryRound)
+{
+    auto* const animation = Load<CommonAnimationNew>(TwoTracks("isLoop: true;", "delayTime: 0.2;", "delayTime: 0.3;"));
+    QList<float> finishedAt;
+    for (CommonAnimationPoint* const track : animation->pointAnimationList)
+        track->endAction = [&] { finishedAt << Time::Now(); };
+    const float start = Time::Now();
+    animation->PlayAll();
+    Advance(1.5);
+    ASSERT_GE(finishedAt.size(), 4);
+    // A: 0.2 + 0.1; B: 0.3 + 0.1 more; and the same again. A delay ends in a frame's routines and its first step
+    // comes at the end of that frame, so each track takes one frame of 20 ms less than its delay and time.
+    const QList<float> expected{0.28f, 0.66f, 0.94f, 1.32f};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(finishedAt[i] - start, expected[i], 0.005) << i;
+}
+
+TEST_F(Sequencer, TheLastEndActionWaitsForTheSecondOfTwoKinds)
+{
+    auto* const animation = Load<CommonAnimationNew>(
+        "CommonAnimationNew { color: true; alpha: true;"
+        " colorAnimationList: [ CommonAnimationColor { playTime: 0.2; colorList: ['#ff0000', '#00ff00'] } ]"
+        " alphaAnimationList: [ CommonAnimationAlpha { playTime: 0.6; alphaList: [0, 0.5] } ] }");
+    QList<float> lastAt;
+    animation->lastEndAction = [&] { lastAt << Time::Now(); };
+    const float start = Time::Now();
+    animation->PlayAll();
+    EXPECT_EQ(animation->CurrentPlayingCount(), 2);
+    Advance(0.3);
+    EXPECT_EQ(box->property("color").value<QColor>(), QColor("#00ff00"));
+    EXPECT_TRUE(lastAt.isEmpty());
+    Advance(0.5);
+    ASSERT_EQ(lastAt.size(), 1);
+    EXPECT_NEAR(lastAt[0] - start, 0.6, 0.045);
+}
+
+TEST_F(Sequencer, AnOpacityTrackTakesOffTheGroupThatItPutOn)
+{
+    const QString fade = "CommonAnimationNew { alpha: true; isAutoPlay: true;"
+                         " alphaAnimationList: [ CommonAnimationAlpha { playTime: 0.2; alphaList: [0.2, 0.6] } ] }";
+    Load<CommonAnimationNew>(fade);
+    // Enabled in the frame that loaded the scene, it took its first step in that frame.
+    Frames(5);
+    ASSERT_TRUE(CanvasGroup::On(box));
+    EXPECT_NEAR(box->opacity(), 0.44, 0.001);
+    Frames(4);
+    EXPECT_FALSE(CanvasGroup::On(box));
+    EXPECT_EQ(box->opacity(), 1);
+
+    Load<CommonAnimationNew>("CanvasGroup { alpha: 0.9 } " + fade);
+    Advance(0.4);
+    ASSERT_TRUE(CanvasGroup::On(box));
+    EXPECT_NEAR(CanvasGroup::On(box)->alpha(), 0.6, 1e-6);
+    EXPECT_NEAR(box->opacity(), 0.6, 1e-6);
+}
+
+TEST_F(Sequencer, AfterAStopTheNextPlayAllStartsAgainAndEnds)
+{
+    auto* const animation = Load<CommonAnimationNew>(TwoTracks({}));
+    int last = 0;
+    animation->lastEndAction = [&] { ++last; };
+    animation->PlayAll();
+    Frames(3);
+    const qreal cut = box->x();
+    animation->Stop();
+    Advance(1);
+    EXPECT_EQ(box->x(), cut);
+    EXPECT_EQ(last, 0);
+    EXPECT_EQ(animation->CurrentPlayingCount(), 1);
+    // A play of one track counts on top of the one cut short, so it ends without the last end action.
+    animation->PlayPoint(1);
+    Advance(0.3);
+    EXPECT_EQ(box->x(), 20);
+    EXPECT_EQ(last, 0);
+    animation->PlayAll();
+    EXPECT_EQ(box->x(), 0);
+    Advance(0.5);
+    EXPECT_EQ(box->x(), 20);
+    EXPECT_EQ(last, 1);
+}
+
+TEST_F(Sequencer, EnablingAgainPlaysUnlessPlayOnDisableKeepsItStill)
+{
+    for (const bool stayStill : {false, true}) {
+        auto* const animation = Load<CommonAnimationNew>(TwoTracks("isAutoPlay: true;"));
+        animation->isPlayOnDisable = stayStill;
+        Frames(7);
+        animation->setEnabled(false);
+        const qreal cut = box->x();
+        Advance(0.5);
+        EXPECT_EQ(box->x(), cut);
+        animation->setEnabled(true);
+        Advance(0.5);
+        EXPECT_EQ(box->x(), stayStill ? cut : 20) << stayStill;
+    }
+}
+
+TEST_F(Sequencer, WithoutAutoPlayOnlyTheTracksMarkedAutoPlayStart)
+{
+    Load<CommonAnimationNew>(TwoTracks({}, {}, "autoPlay: true;"));
+    EXPECT_NEAR(box->x(), 12, 0.001);
+    Advance(0.2);
+    EXPECT_EQ(box->x(), 20);
+}
+
+TEST_F(Sequencer, TracksWithoutTwoKeysAndIndexesPastTheListArePassedOver)
+{
+    auto* const animation = Load<CommonAnimationNew>(
+        TwoTracks({}, {}, {}, ", CommonAnimationPoint { pointList: [Qt.vector3d(50, 0, 0)] }"));
+    QStringList finishes;
+    NameFinishes(animation, finishes);
+    int last = 0;
+    animation->lastEndAction = [&] { ++last; };
+    // The one-key track stands last; backward, it comes first.
+    animation->isFoward = false;
+    animation->PlayAll();
+    Advance(0.5);
+    EXPECT_EQ(finishes, (QStringList{"B", "A"}));
+    EXPECT_EQ(last, 1);
+
+    animation->PlayPoint(2);
+    animation->PlayPoint(3);
+    Advance(0.2);
+    EXPECT_EQ(box->x(), 10);
+    EXPECT_EQ(animation->CurrentPlayingCount(), 0);
+
+    // A loop with nothing that can play starts nothing.
+    animation->pointAnimationList[0]->pointList.removeLast();
+    animation->pointAnimationList[1]->pointList.removeLast();
+    animation->isLoop = true;
+    animation->PlayAll();
+    Advance(0.2);
+    EXPECT_EQ(animation->CurrentPlayingCount(), 0);
+}
+
+TEST_F(Sequencer, CreatedTracksReplaceTheOneAtTheirIndexOrComeLast)
+{
+    auto* const animation = Load<CommonAnimationNew>("CommonAnimationNew {}");
+    CommonAnimationPoint* const first =
+        animation->CreatePointAnimation({}, CommonAnimationPoint::TransformSelf, true, -1);
+    EXPECT_TRUE(animation->point);
+    EXPECT_EQ(first->pointList, QList{QVector3D()});
+    CommonAnimationPoint* const second =
+        animation->CreatePointAnimation({}, CommonAnimationPoint::TransformSelf, true, 5);
+    CommonAnimationPoint* const replaced =
+        animation->CreatePointAnimation({}, CommonAnimationPoint::TransformSelf, true, 0);
+    EXPECT_EQ(animation->pointAnimationList, (QList{replaced, second}));
+    CommonAnimationScale* const grow = animation->CreateScaleAnimation({1, 1, 1}, false, -3);
+    EXPECT_EQ(animation->scaleAnimationList, QList{grow});
+    grow->scaleList << QVector3D(2, 2, 1);
+    // Backward, the last key is the start.
+    animation->PlayScale(0);
+    EXPECT_EQ(box->scale(), 2);
+    Advance(1.1);
+    EXPECT_EQ(box->scale(), 1);
+}
+
+TEST_F(Sequencer, WithoutATimeEachFrameMovesOneWholeSegment)
+{
+    auto* const animation = Load<CommonAnimationNew>(
+        "CommonAnimationNew { size: true; sizeAnimationList: [ CommonAnimationSize { playTime: 0;"
+        " sizeList: [Qt.vector2d(10, 10), Qt.vector2d(40, 10), Qt.vector2d(40, 70)] } ] }");
+    animation->PlayAll();
+    Frames();
+    EXPECT_EQ(box->size(), QSizeF(40, 10));
+    Frames();
+    EXPECT_EQ(box->size(), QSizeF(40, 70));
+}
+
+TEST_F(Sequencer, APauseHoldsAndBackInitAndDisappearingCloseTheSequence)
+{
+    auto* const animation = Load<CommonAnimationNew>(
+        TwoTracks("isBackInit: true; isDisappear: true; disType: CommonAnimationNew.Disable;"));
+    animation->PlayAll();
+    Frames(2);
+    animation->Pause();
+    Advance(1);
+    EXPECT_NEAR(box->x(), 4, 0.01);
+    animation->Continue();
+    Advance(0.4);
+    // The sequence ended on B's last key, went back to A's first and hid the item.
+    EXPECT_EQ(box->x(), 0);
+    EXPECT_FALSE(box->isVisible());
 }
 
 } // namespace

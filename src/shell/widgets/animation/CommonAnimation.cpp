@@ -229,7 +229,7 @@ Routine CommonAnimation::PlayTrack(AnimationType type, float delay, float durati
                 co_await WaitForUtils::WaitForSecondsRealtime(PausePoll);
                 continue;
             }
-            progress = std::clamp(forward ? progress + step : progress - step, 0.f, 1.f);
+            progress = KeyProgress(forward ? progress + step : progress - step);
             if (IsDestroyed() || !Set(type, segment, segment + 1, progress))
                 co_return;
             if (!atEnd())

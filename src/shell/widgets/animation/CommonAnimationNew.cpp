@@ -159,7 +159,7 @@ Routine CommonAnimationNew::PlayAnimation(Sequence animations, bool isStartFowar
             co_return;
         // No time is one segment a frame, whatever the frame took.
         const float step = timed ? speed * Time::Delta() : 1;
-        progress = std::clamp(forward ? progress + step : progress - step, 0.f, 1.f);
+        progress = KeyProgress(forward ? progress + step : progress - step);
         track->PlayAnimation(segment, progress);
         if (forward ? progress < 1 : progress > 0)
             continue;

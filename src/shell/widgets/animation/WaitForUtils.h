@@ -17,3 +17,11 @@ struct WaitForUtils {
     /// The shared game-time wait of that length.
     static const Routine::Wait& WaitForSecond(float seconds);
 };
+
+/// A share of the way between two keys, within 0..1. Frame times do not add up exactly in float seconds, so a share
+/// within a hair of either key is at that key: a track of 0.1 s takes five frames of 20 ms, not six.
+inline float KeyProgress(float share)
+{
+    constexpr float Hair = 1e-5f;
+    return share >= 1 - Hair ? 1 : share <= Hair ? 0 : share;
+}
