@@ -46,6 +46,7 @@ std::vector<Asset> GalleryLayouts()
         {Form, FormKey("GalleryLists"), "Korvato/Demo/gallery/widgets/ListsPage.qml"},
         {Form, FormKey("GalleryScrolling"), "Korvato/Demo/gallery/widgets/ScrollingPage.qml"},
         {Form, FormKey("GalleryText"), "Korvato/Demo/gallery/widgets/TextPage.qml"},
+        {Form, FormKey("GalleryAnimation"), "Korvato/Demo/gallery/widgets/AnimationPage.qml"},
         {Form, FormKey("GalleryShapes"), "Korvato/Demo/gallery/widgets/ShapesPage.qml"},
         {Form, FormKey("GallerySmallWidgets"), "Korvato/Demo/gallery/widgets/SmallWidgetsPage.qml"},
         {Popup, "GalleryDialog", "Korvato/Demo/gallery/SampleDialog.qml"},

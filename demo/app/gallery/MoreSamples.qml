@@ -42,5 +42,7 @@ ScrollColumn {
         ListRow { objectName: "OpenGalleryShapes"; iconName: "bounding-box-circles"; text: "Rounded shapes" }
         Divider {}
         ListRow { objectName: "OpenGallerySmallWidgets"; iconName: "toggles"; text: "Small widgets" }
+        Divider {}
+        ListRow { objectName: "OpenGalleryAnimation"; iconName: "film"; text: "Keyframe animations" }
     }
 }

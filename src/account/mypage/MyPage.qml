@@ -21,7 +21,7 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: slide.lowerStop
+        height: lowerStop.y
         spacing: Theme.spaceM
 
         // The user, and the way to the profile.
@@ -233,12 +233,9 @@ Page {
         anchors.fill: parent
         clip: true
 
-        StartDrage {
-            id: slide
-
-            upperStop: 0
-            lowerStop: Math.max(0, panelArea.height - 640)
-        }
+        // The stops of the panel.
+        Item { id: upperStop; y: 0 }
+        Item { id: lowerStop; y: Math.max(0, panelArea.height - 640) }
 
         Rectangle {
             id: panel
@@ -249,19 +246,27 @@ Page {
             radius: Theme.radiusL
             color: Theme.surface
 
-            Binding on y {
-                when: !grip.active && !settle.running
-                value: slide.IsDownDrag ? slide.upperStop : slide.lowerStop
-                restoreMode: Binding.RestoreNone
+            StartDrage {
+                id: slide
+
+                image: upperStop
+                image1: lowerStop
+                animationNew: slideAnimation
             }
 
-            NumberAnimation {
-                id: settle
+            CommonAnimationNew {
+                id: slideAnimation
 
-                target: panel
-                property: "y"
-                duration: 2 * Theme.quick
-                easing.type: Easing.OutCubic
+                point: true
+                pointAnimationList: [
+                    CommonAnimationPoint { playTime: 2 * Theme.quick / 1000 }
+                ]
+            }
+
+            Binding on y {
+                when: !grip.active && !slide.sliding
+                value: slide.IsDownDrag ? upperStop.y : lowerStop.y
+                restoreMode: Binding.RestoreNone
             }
 
             Item {
@@ -286,21 +291,18 @@ Page {
 
                     target: panel
                     xAxis.enabled: false
-                    yAxis.minimum: slide.upperStop
-                    yAxis.maximum: slide.lowerStop
+                    yAxis.minimum: upperStop.y
+                    yAxis.maximum: lowerStop.y
                     onActiveChanged: {
                         if (active)
-                            return
-                        settle.to = slide.Released()
-                        settle.restart()
+                            slideAnimation.Stop()
+                        else
+                            slide.Released()
                     }
                 }
 
                 TapHandler {
-                    onTapped: {
-                        settle.to = slide.Released()
-                        settle.restart()
-                    }
+                    onTapped: slide.Released()
                 }
             }
 

@@ -158,15 +158,29 @@ void F01_1MyClass::Fetch(KorvatoPagedListAdapter::Completion done)
 
 qreal StartDrage::Dragged(qreal y) const
 {
-    return std::clamp(y, std::min(m_upper, m_lower), std::max(m_upper, m_lower));
+    if (!image || !image1)
+        return y;
+    return std::clamp(y, std::min(image->y(), image1->y()), std::max(image->y(), image1->y()));
 }
 
-qreal StartDrage::Released()
+void StartDrage::Released()
 {
-    const qreal target = IsDownDrag ? m_lower : m_upper;
+    QQuickItem* const panel = item();
+    if (!panel || !animationNew || !image || !image1)
+        return;
+    CommonAnimationPoint* track = animationNew->pointAnimationList.value(0);
+    if (!track)
+        track = animationNew->CreatePointAnimation({}, CommonAnimationPoint::TransformSelf, true, 0);
+    const qreal stop = IsDownDrag ? image1->y() : image->y();
+    track->pointList = {QVector3D(float(panel->x()), float(panel->y()), float(panel->z())),
+                        QVector3D(float(panel->x()), float(stop), float(panel->z()))};
     IsDownDrag = !IsDownDrag;
     emit stopsChanged();
-    return target;
+    animationNew->lastEndAction = WhileAlive([this] { setSliding(false); });
+    setSliding(true);
+    animationNew->PlayAll();
+    if (animationNew->CurrentPlayingCount() == 0)
+        setSliding(false);
 }
 
 QString MypageF01::RankingShow(int rank)

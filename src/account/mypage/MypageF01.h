@@ -5,6 +5,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/framework/forms/PageState.h"
 #include "shell/forms/UIViewForm.h"
+#include "shell/widgets/Reference.h"
+#include "shell/widgets/animation/CommonAnimationNew.h"
 #include "shell/widgets/lists/KorvatoPagedListAdapter.h"
 #include "shell/widgets/lists/PagedListBase.h"
 
@@ -125,29 +127,36 @@ private:
     bool m_started = false;
 };
 
-/// The panel of the course lists, which a drag moves between an upper and a lower stop.
+/// The panel of the course lists, which a drag moves between an upper and a lower stop, and which a release slides to
+/// one of them with its keyframe animation.
 class StartDrage : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    /// Where it rests, in its parent's coordinates.
-    Q_PROPERTY(qreal upperStop MEMBER m_upper NOTIFY stopsChanged)
-    Q_PROPERTY(qreal lowerStop MEMBER m_lower NOTIFY stopsChanged)
+    /// The upper and the lower stop: the panel rests at their y, in its parent's coordinates.
+    REFERENCE(QQuickItem, image)
+    REFERENCE(QQuickItem, image1)
+    /// Slides the panel; its first position track takes the keys of each slide.
+    REFERENCE(CommonAnimationNew, animationNew)
+    /// The next release slides down.
     Q_PROPERTY(bool IsDownDrag MEMBER IsDownDrag NOTIFY stopsChanged)
+    /// From a release until the panel has come to its stop.
+    OBSERVABLE(bool, sliding, setSliding, false)
 
 public:
     /// The panel follows the pointer between the stops.
     Q_INVOKABLE qreal Dragged(qreal y) const;
-    /// Where the panel slides to once released; the next release slides it the other way.
-    Q_INVOKABLE qreal Released();
+    /// Slides the panel from where it is to the lower stop when IsDownDrag is set, else to the upper one; the next
+    /// release slides it the other way.
+    Q_INVOKABLE void Released();
 
     bool IsDownDrag = false;
 
 signals:
     void stopsChanged();
 
-private:
-    qreal m_upper = 0;
-    qreal m_lower = 0;
+protected:
+    /// A slide cut short by hiding the page leaves the panel to rest at its stop.
+    void OnDisable() override { setSliding(false); }
 };
 
 /// The root of the Me tab: the user, this week's figures with the ring of the weekly goal, the totals, the ways to
