@@ -1,10 +1,12 @@
 #include "AccountLayouts.h"
 
+#include "account/groups/GroupForms.h"
 #include "account/login/PopUpdataVer.h"
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
 #include "account/membership/SubscriptionPages.h"
 #include "account/profile/ProfilePops.h"
+#include "account/ranking/RankingForms.h"
 #include "account/security/AccountSecurity.h"
 #include "account/tools/Food.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -42,6 +44,17 @@ std::vector<Asset> AccountLayouts()
         {Form, UIView_E04_2_HelpAndFeedback, "Korvato/Account/settings/HelpPage.qml"},
         {Form, GetAssetBundleNameMy(UIView_F00_MessageType), "Korvato/Account/messages/MessageTypesPage.qml"},
         {Form, GetAssetBundleNameMy(UIView_F00_MessageList), "Korvato/Account/messages/MessageListPage.qml"},
+
+        // The groups and the leaderboards.
+        {Form, UIView_E05_1_MyGroup, "Korvato/Account/groups/MyGroupPage.qml"},
+        {Form, UIView_E05_2_GroupDetails, "Korvato/Account/groups/GroupDetailsPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F02_1_FitnessTimeRanking), "Korvato/Account/ranking/FitnessTimeRankingPage.qml"},
+        {Form, UIView_F02_4_1_ScoreLeaderboard, "Korvato/Account/ranking/ScoreLeaderboardPage.qml"},
+        {Popup, GroupDetails::RenamePopupName, "Korvato/Account/groups/ChangeGroupNamePopup.qml"},
+        {Popup, GroupDetails::CoverPopupName, "Korvato/Account/groups/ChangeGroupCoverPopup.qml"},
+        {Popup, RankingPageBase::SmartPopupName, "Korvato/Account/ranking/SmartPopup.qml"},
+        {Template, GroupPrefabName::GroupToShowItem, "Korvato/Account/groups/GroupCard.qml"},
+        {Template, GroupPrefabName::GroupMember, "Korvato/Account/groups/GroupMemberItem.qml"},
 
         {Form, UIView_E02_Myinfo, "Korvato/Account/profile/MyInfoPage.qml"},
         {Form, UIView_E02_1_PersonalData, "Korvato/Account/profile/PersonalDataPage.qml"},
