@@ -247,10 +247,15 @@ void MyGroupPage::OpenComparison()
     if (!MiscUtils::PingIsHaveNet())
         return OpenNetworkError();
     RequestGroupShow(true);
-    // The address carries the login, and is never logged.
-    const QString address = GameEntry::UserData->GetH5_GroupDataComparison() + "#/databoard?token=" + LoginToken();
     PushAndOpen(GetAssetBundleName(H5new), H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL,
-                                                                GameEntry::GetLocalText("群数据对比"), address, false));
+                                                                GameEntry::GetLocalText("群数据对比"),
+                                                                ComparisonAddress(), false));
+}
+
+QString MyGroupPage::ComparisonAddress()
+{
+    // It carries the login, and is never logged.
+    return GameEntry::UserData->GetH5_GroupDataComparison() + "#/databoard?token=" + LoginToken();
 }
 
 void GroupDetails::OnInit(const OpenRequest& request)
@@ -423,12 +428,16 @@ void GroupDetails::OpenGroupData()
 {
     if (!_groupInfo)
         return;
-    // The address carries the login, and is never logged.
-    const QString address = GameEntry::UserData->GetH5_GroupData() + "#/home?token=" + LoginToken()
-                          + "&clusterUuid=" + Encoded(_groupInfo->clusterUuid)
-                          + "&clusterName=" + Encoded(_groupInfo->clusterName);
-    PushAndOpen(GetAssetBundleName(H5new),
-                H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, GameEntry::GetLocalText("群数据"), address, false));
+    PushAndOpen(GetAssetBundleName(H5new), H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL,
+                                                                GameEntry::GetLocalText("群数据"),
+                                                                GroupDataAddress(*_groupInfo), false));
+}
+
+QString GroupDetails::GroupDataAddress(const GroupInfo& group)
+{
+    // It carries the login, and is never logged.
+    return GameEntry::UserData->GetH5_GroupData() + "#/home?token=" + LoginToken()
+         + "&clusterUuid=" + Encoded(group.clusterUuid) + "&clusterName=" + Encoded(group.clusterName);
 }
 
 void ModifyingGropNameInputField::Awake()

@@ -86,6 +86,8 @@ public:
 
     /// The groups shown, in order.
     QList<GroupInfo> ShownGroups() const;
+    /// The web page that compares the groups, with the login token.
+    static QString ComparisonAddress();
 
     std::optional<GroupToShowListInfo> _groupToShowListInfo;
     int currentPageNum = 1;
@@ -133,6 +135,8 @@ public:
     void HavManage();
     /// The members shown, in order.
     QList<GroupMemberInfo> ShownMembers() const;
+    /// The web page of the group's data, with the login token.
+    static QString GroupDataAddress(const GroupInfo& group);
 
     std::optional<GroupInfo> _groupInfo;
     std::optional<GroupMember> _groupMember;

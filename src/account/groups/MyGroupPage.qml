@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Korvato.Account
+import Korvato.Platform
 import Korvato.Shell
 import Korvato.Ui
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvato.Account
+import Korvato.Platform
 import Korvato.Ui
 
 // The users' ranking by training time, for all time or the last month.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
+import Korvato.Platform
 import Korvato.Ui
 
 // How a leaderboard entry looks: the place or its medal, the avatar, the name with the time of the run or a note,
@@ -16,8 +17,10 @@ RowLayout {
     spacing: Theme.spaceM
 
     Item {
-        Layout.preferredWidth: Theme.iconL
-        Layout.preferredHeight: Theme.iconL
+        // The own entry may say that it is not ranked, which takes more than a number.
+        Layout.preferredWidth: row.own ? Math.max(Theme.iconL, Math.min(rankText.implicitWidth, row.width / 4))
+                                       : Theme.iconL
+        Layout.preferredHeight: Math.max(Theme.iconL, rankText.visible ? rankText.implicitHeight : 0)
 
         Icon {
             objectName: "Medal"
@@ -28,15 +31,14 @@ RowLayout {
             color: row.entry.topOne.active ? Theme.warning : row.entry.topTow.active ? Theme.textSecondary : Theme.member
         }
         Body {
+            id: rankText
+
             objectName: "_ranking"
-            anchors.fill: parent
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
             field: row.entry._ranking
             font.bold: true
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.fontCaption
-            maximumLineCount: 2
             wrapMode: Text.Wrap
         }
     }
@@ -97,18 +99,27 @@ RowLayout {
     }
 
     ColumnLayout {
+        id: value
+
+        // "No time" and "No score" are words, smaller than a figure and without a unit.
+        readonly property bool figure: /^[0-9,]+$/.test(row.entry.timeOrScore.text)
+
+        Layout.maximumWidth: row.width / 3
         spacing: 0
 
         Heading {
             objectName: "timeOrScore"
             Layout.alignment: Qt.AlignRight
+            Layout.maximumWidth: value.Layout.maximumWidth
             field: row.entry.timeOrScore
-            maximumLineCount: 1
+            font.pixelSize: value.figure ? Theme.fontHeading : Theme.fontBody
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
         }
         Caption {
             Layout.alignment: Qt.AlignRight
-            // No unit after "No time" or "No score".
-            visible: row.unit !== "" && /^[0-9,]+$/.test(row.entry.timeOrScore.text)
+            visible: row.unit !== "" && value.figure
             text: row.unit
             color: Theme.textMuted
         }

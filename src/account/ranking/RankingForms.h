@@ -64,6 +64,8 @@ public:
 /// one rank request at a time, the "Smart" pop-up of the own entry and sharing the time ranking.
 class RankingPageBase : public UIViewForm {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The base of the two leaderboards")
     REFERENCE(RankingParentData, myData)
     REFERENCE(ButtonChangeColor, tabs)
     UI_FIELD(LoadState, ListState)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
+import Korvato.Platform
 import Korvato.Shell
 import Korvato.Ui
 
@@ -90,24 +91,25 @@ Item {
         implicitHeight: 120
 
         background: Rectangle { radius: Theme.radiusS; color: tab.down ? Theme.pressed : Theme.clear }
-        contentItem: Item {
-            Body {
-                anchors.centerIn: parent
-                text: tab.text
-                color: underline.visible ? Theme.text : Theme.textSecondary
-                font.bold: underline.visible
-            }
-            Rectangle {
-                id: underline
+        contentItem: Body {
+            text: tab.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: underline.visible ? Theme.text : Theme.textSecondary
+            font.bold: underline.visible
+        }
 
-                objectName: "Rect"
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Theme.spaceXL
-                height: 2 * Theme.stroke
-                radius: Theme.stroke
-                color: Theme.accent
-            }
+        // A direct child, where the highlight looks for it.
+        Rectangle {
+            id: underline
+
+            objectName: "Rect"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.spaceXL
+            height: 2 * Theme.stroke
+            radius: Theme.stroke
+            color: Theme.accent
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvato.Account
+import Korvato.Platform
 import Korvato.Ui
 
 // A row of a leaderboard's list.

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvato.Account
+import Korvato.Platform
 import Korvato.Ui
 
 // The best scores of one video, for all time or the last month.
