@@ -115,6 +115,14 @@ Page {
                 rowSpacing: Theme.spaceM
             }
 
+            StatusView {
+                Layout.fillWidth: true
+                field: form.MembersState
+                retryField: form.RetryMembers
+                emptyIcon: "people"
+                emptyText: Texts.local("This group has no members yet.")
+            }
+
             TextButton {
                 Layout.alignment: Qt.AlignHCenter
                 visible: form.moreMember.active

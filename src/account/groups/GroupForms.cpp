@@ -274,6 +274,7 @@ void GroupDetails::OnInit(const OpenRequest& request)
         else
             GameEntry::UIStack->ShowToastPopWidthLocalText("Temporary absence of authority");
     });
+    RetryMembers.OnClick(this, [this] { GetGroupMemberList(true); });
     groupCoverBtn.OnClick(this, [this] {
         if (isManager)
             OpenCoverPopup();
@@ -294,6 +295,7 @@ void GroupDetails::OnOpen(const OpenRequest& request)
     moreMember.setActive(false);
     groupData.setActive(false);
     groupCover.setImage({});
+    MembersState.setStatus(LoadState::None);
     if (!_groupInfo) {
         Title.setText({});
         groupName.setText({});
@@ -337,16 +339,21 @@ void GroupDetails::GetGroupMemberList(bool clear)
 {
     if (!_groupInfo)
         return;
-    KorvatoWebAPI::GetGroupMemberList(_groupInfo->clusterUuid,
-                                      WhileOpen([this, clear](const GroupMember& reply) { OnMembers(reply, clear); }));
+    MembersState.setStatus(LoadState::Loading);
+    // A failure leaves the members shown as they are, and says so with a way to try again.
+    KorvatoWebAPI::GetGroupMemberList(
+        _groupInfo->clusterUuid, WhileOpen([this, clear](const GroupMember& reply) { OnMembers(reply, clear); }),
+        WhileOpen([this](const ResponseData&) { MembersState.setStatus(LoadState::Fail); }));
 }
 
 void GroupDetails::OnMembers(const GroupMember& reply, bool clear)
 {
     Log::Error("infocode" + QString::number(reply.code));
+    MembersState.setStatus(LoadState::Success);
     if (reply.code != 0)
         return;
     _groupMember = reply;
+    MembersState.setStatus(reply.data.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
     if (KorvatoObjectPool* const pool = Pool(); clear && pool && _GroupMemberRoot)
         pool->UnSpawnAllChild(GroupPrefabName::GroupMember, _GroupMemberRoot);
     const int count = int(reply.data.size());

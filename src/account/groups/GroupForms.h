@@ -124,6 +124,8 @@ class GroupDetails : public UIViewForm {
     UI_FIELD(ButtonState, groupNameBtn)
     UI_FIELD(ButtonState, groupCoverBtn)
     UI_FIELD(ButtonState, groupData)
+    UI_FIELD(LoadState, MembersState)
+    UI_FIELD(ButtonState, RetryMembers)
 
 public:
     /// Members beyond this many wait behind the more-members button.

@@ -33,7 +33,7 @@ RowLayout {
         Body {
             id: rankText
 
-            objectName: "_ranking"
+            objectName: row.own ? "myRanking" : "_ranking"
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
@@ -67,7 +67,7 @@ RowLayout {
         spacing: Theme.spaceXS / 2
 
         Body {
-            objectName: "usrName"
+            objectName: row.own ? "myName" : "usrName"
             Layout.fillWidth: true
             field: row.entry.usrName
             maximumLineCount: 1
@@ -108,7 +108,7 @@ RowLayout {
         spacing: 0
 
         Heading {
-            objectName: "timeOrScore"
+            objectName: row.own ? "myTimeOrScore" : "timeOrScore"
             Layout.alignment: Qt.AlignRight
             Layout.maximumWidth: value.Layout.maximumWidth
             field: row.entry.timeOrScore
