@@ -48,7 +48,8 @@ std::vector<Asset> AccountLayouts()
         // The groups and the leaderboards.
         {Form, UIView_E05_1_MyGroup, "Korvato/Account/groups/MyGroupPage.qml"},
         {Form, UIView_E05_2_GroupDetails, "Korvato/Account/groups/GroupDetailsPage.qml"},
-        {Form, GetAssetBundleNameMy(UIView_F02_1_FitnessTimeRanking), "Korvato/Account/ranking/FitnessTimeRankingPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F02_1_FitnessTimeRanking),
+         "Korvato/Account/ranking/FitnessTimeRankingPage.qml"},
         {Form, UIView_F02_4_1_ScoreLeaderboard, "Korvato/Account/ranking/ScoreLeaderboardPage.qml"},
         {Popup, GroupDetails::RenamePopupName, "Korvato/Account/groups/ChangeGroupNamePopup.qml"},
         {Popup, GroupDetails::CoverPopupName, "Korvato/Account/groups/ChangeGroupCoverPopup.qml"},

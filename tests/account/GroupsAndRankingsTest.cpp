@@ -23,7 +23,11 @@ namespace {
 TEST(GroupWidgets, ALongMemberNameIsCutToItsFirstThreeCharacters)
 {
     const std::pair<QString, QString> cases[] = {
-        {"Alexa", "Ale..."}, {"Ann", "Ann"}, {"Anna", "Ann..."}, {"张三丰李四", "张三丰..."}, {"", ""},
+        {"Alexa", "Ale..."},
+        {"Ann", "Ann"},
+        {"Anna", "Ann..."},
+        {"张三丰李四", "张三丰..."},
+        {"", ""},
         // Counted in 16-bit units: a character beyond them takes two.
         {"😀ab", "😀a..."},
     };
@@ -201,9 +205,9 @@ TEST_F(GroupsAndRankings, TheGroupDataAddressCarriesItsValuesPercentEncoded)
 
     const QUrl comparison(MyGroupPage::ComparisonAddress());
     EXPECT_TRUE(comparison.fragment().startsWith("/databoard?"));
-    EXPECT_EQ(QUrlQuery(comparison.fragment(QUrl::FullyEncoded).section('?', 1))
-                  .queryItemValue("token", QUrl::FullyDecoded),
-              "a+b/c=&d");
+    EXPECT_EQ(
+        QUrlQuery(comparison.fragment(QUrl::FullyEncoded).section('?', 1)).queryItemValue("token", QUrl::FullyDecoded),
+        "a+b/c=&d");
 }
 
 TEST_F(GroupsAndRankings, TheOwnEntryOfTheTimeRankingSaysWhatIsMissingForTheTop100)

@@ -170,13 +170,13 @@ Rows Athletes(Call& call)
     for (int index = 0; index < count; ++index) {
         const int number = int(athletes.size()) + 1;
         const int spent = between(minutes, index);
-        athletes << QJsonObject{{"uuid", QString("athlete-%1").arg(number)},
-                                {"name", QJsonObject{{"en", name["en"].toString().arg(number)},
-                                                     {"zh", name["zh"].toString().arg(number)}}},
-                                {"absUrl", crowd["absUrl"]},
-                                {"minutes", spent},
-                                {"monthMinutes", (spent + 2) / 3},
-                                {"score", between(scores, index)}};
+        athletes << QJsonObject{
+            {"uuid", QString("athlete-%1").arg(number)},
+            {"name", QJsonObject{{"en", name["en"].toString().arg(number)}, {"zh", name["zh"].toString().arg(number)}}},
+            {"absUrl", crowd["absUrl"]},
+            {"minutes", spent},
+            {"monthMinutes", (spent + 2) / 3},
+            {"score", between(scores, index)}};
     }
     return athletes;
 }

@@ -212,8 +212,8 @@ void MyGroupPage::OnGroupList(const GroupToShowListInfo& reply, bool clear)
     if (_dragEnd)
         _dragEnd->SetCanTriggerEnd();
     const QList<GroupInfo> groups = ShownGroups();
-    GroupDataComparison.setActive(
-        std::ranges::any_of(groups, [](const GroupInfo& group) { return HasPermission(group, GroupPermission::List); }));
+    GroupDataComparison.setActive(std::ranges::any_of(
+        groups, [](const GroupInfo& group) { return HasPermission(group, GroupPermission::List); }));
 }
 
 void MyGroupPage::OnDragToEnd()
@@ -247,9 +247,9 @@ void MyGroupPage::OpenComparison()
     if (!MiscUtils::PingIsHaveNet())
         return OpenNetworkError();
     RequestGroupShow(true);
-    PushAndOpen(GetAssetBundleName(H5new), H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL,
-                                                                GameEntry::GetLocalText("群数据对比"),
-                                                                ComparisonAddress(), false));
+    PushAndOpen(GetAssetBundleName(H5new),
+                H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, GameEntry::GetLocalText("群数据对比"),
+                                     ComparisonAddress(), false));
 }
 
 QString MyGroupPage::ComparisonAddress()
@@ -435,9 +435,9 @@ void GroupDetails::OpenGroupData()
 {
     if (!_groupInfo)
         return;
-    PushAndOpen(GetAssetBundleName(H5new), H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL,
-                                                                GameEntry::GetLocalText("群数据"),
-                                                                GroupDataAddress(*_groupInfo), false));
+    PushAndOpen(GetAssetBundleName(H5new),
+                H5UIView::OpenH5Data(H5UIView::OpenH5Type::URL, GameEntry::GetLocalText("群数据"),
+                                     GroupDataAddress(*_groupInfo), false));
 }
 
 QString GroupDetails::GroupDataAddress(const GroupInfo& group)

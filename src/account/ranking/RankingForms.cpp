@@ -26,6 +26,13 @@ void OnClicked(QQuickItem* button, const QObject* owner, std::function<void()> h
 
 } // namespace
 
+RankingParentData::RankingParentData(QObject* parent)
+    : Behaviour(parent)
+{
+    for (ObjectState* state : std::initializer_list<ObjectState*>{&rankingBG, &topOne, &topTow, &topThree, &outTop100})
+        state->setActive(false);
+}
+
 void RankingParentData::SetRanking(const QString& rank)
 {
     _ranking.setText(rank);
@@ -143,26 +150,24 @@ void RankingPageBase::Fetch(bool month, KorvatoPagedListAdapter::Completion done
     const QDateTime end = QDateTime::currentDateTime();
     const QDateTime start = month ? end.addMonths(-1) : end.addYears(-99);
     ListState.setStatus(LoadState::Loading);
-    m_pending = Ask(
-        start, end,
-        WhileOpen([this, fetch, month, done](const SelectUserRank& reply) {
-            if (fetch != m_fetch)
-                return;
-            QVariantList records;
-            for (const UserRankListItem& entry : reply.data.userRankList)
-                records << QVariant::fromValue(entry);
-            done(&records, true);
-            isALL = !month;
-            isMonth = month;
-            FillOwnEntry(reply.data);
-            ListState.setStatus(records.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
-        }),
-        WhileOpen([this, fetch, done](const ResponseData&) {
-            if (fetch != m_fetch)
-                return;
-            done(nullptr, true);
-            ListState.setStatus(LoadState::Fail);
-        }));
+    m_pending = Ask(start, end, WhileOpen([this, fetch, month, done](const SelectUserRank& reply) {
+                        if (fetch != m_fetch)
+                            return;
+                        QVariantList records;
+                        for (const UserRankListItem& entry : reply.data.userRankList)
+                            records << QVariant::fromValue(entry);
+                        done(&records, true);
+                        isALL = !month;
+                        isMonth = month;
+                        FillOwnEntry(reply.data);
+                        ListState.setStatus(records.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
+                    }),
+                    WhileOpen([this, fetch, done](const ResponseData&) {
+                        if (fetch != m_fetch)
+                            return;
+                        done(nullptr, true);
+                        ListState.setStatus(LoadState::Fail);
+                    }));
 }
 
 void RankingPageBase::OnButtonClickMessage(const ButtonMessage& message)

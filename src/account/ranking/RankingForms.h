@@ -35,6 +35,9 @@ class RankingParentData : public Behaviour {
     UI_FIELD(TextState, DateTime)
 
 public:
+    /// No medal and no note until an entry is shown.
+    explicit RankingParentData(QObject* parent = nullptr);
+
     /// Shows the place: "1" to "3" as their medal, any other as text.
     void SetRanking(const QString& rank);
     /// Loads the avatar; only the latest one asked for is shown, since rows are reused while the list scrolls.

@@ -36,6 +36,8 @@ Item {
         id: ownCard
 
         objectName: "OwnEntry"
+        // Until a reply has named the user.
+        visible: layout.own.usrName.text !== ""
         anchors.top: tabRow.bottom
         anchors.topMargin: Theme.spaceM
         x: Theme.pageMargin
@@ -59,7 +61,7 @@ Item {
         id: list
 
         objectName: "RankingList"
-        anchors.top: ownCard.bottom
+        anchors.top: ownCard.visible ? ownCard.bottom : tabRow.bottom
         anchors.topMargin: Theme.spaceS
         anchors.bottom: parent.bottom
         width: parent.width
