@@ -46,14 +46,14 @@ std::vector<Asset> AccountLayouts()
         {Form, GetAssetBundleNameMy(UIView_F00_MessageList), "Korvato/Account/messages/MessageListPage.qml"},
 
         // The groups and the leaderboards.
-        {Form, UIView_E05_1_MyGroup, "Korvato/Account/groups/MyGroupPage.qml"},
+        {Form, UIView_E05_1_MyGroup, "Korvato/Account/groups/GroupListPage.qml"},
         {Form, UIView_E05_2_GroupDetails, "Korvato/Account/groups/GroupDetailsPage.qml"},
         {Form, GetAssetBundleNameMy(UIView_F02_1_FitnessTimeRanking),
          "Korvato/Account/ranking/FitnessTimeRankingPage.qml"},
         {Form, UIView_F02_4_1_ScoreLeaderboard, "Korvato/Account/ranking/ScoreLeaderboardPage.qml"},
         {Popup, GroupDetails::RenamePopupName, "Korvato/Account/groups/ChangeGroupNamePopup.qml"},
         {Popup, GroupDetails::CoverPopupName, "Korvato/Account/groups/ChangeGroupCoverPopup.qml"},
-        {Popup, RankingPageBase::SmartPopupName, "Korvato/Account/ranking/SmartPopup.qml"},
+        {Popup, RankingPageBase::SmartPopupName, "Korvato/Account/ranking/JoinRankingPopup.qml"},
         {Template, GroupPrefabName::GroupToShowItem, "Korvato/Account/groups/GroupCard.qml"},
         {Template, GroupPrefabName::GroupMember, "Korvato/Account/groups/GroupMemberItem.qml"},
 

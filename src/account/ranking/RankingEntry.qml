@@ -70,7 +70,8 @@ RowLayout {
             objectName: row.own ? "myName" : "usrName"
             Layout.fillWidth: true
             field: row.entry.usrName
-            maximumLineCount: 1
+            wrapMode: row.own ? Text.Wrap : Text.NoWrap
+            maximumLineCount: row.own ? 2 : 1
             elide: Text.ElideRight
         }
         Caption {
@@ -104,7 +105,7 @@ RowLayout {
         // "No time" and "No score" are words, smaller than a figure and without a unit.
         readonly property bool figure: /^[0-9,]+$/.test(row.entry.timeOrScore.text)
 
-        Layout.maximumWidth: row.width / 3
+        Layout.maximumWidth: row.width / 4
         spacing: 0
 
         Heading {

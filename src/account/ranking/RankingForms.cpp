@@ -274,7 +274,7 @@ void F02_1SelectButtonCtrl::Start()
                     page->ShowMonth();
             };
             show(f02_Ranking);
-            show(F02_4_1_Ranking);
+            show(f02_4_1_Ranking);
         });
     }
 }

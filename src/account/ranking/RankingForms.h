@@ -152,15 +152,12 @@ class F02_1SelectButtonCtrl : public Behaviour {
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QQuickItem> buttons READ buttonList)
     REFERENCE(F02_Ranking, f02_Ranking)
-    // QML names its properties in lower case.
-    Q_PROPERTY(ScoreLeaderboard* f02_4_1_Ranking MEMBER F02_4_1_Ranking)
+    // In lower case, as QML names its properties.
+    REFERENCE(F02_4_1_Ranking, f02_4_1_Ranking)
 
 public:
-    using ScoreLeaderboard = ::F02_4_1_Ranking;
-
     QQmlListProperty<QQuickItem> buttonList() { return {this, &buttons}; }
     QList<QQuickItem*> buttons;
-    QPointer<ScoreLeaderboard> F02_4_1_Ranking;
 
 protected:
     void Start() override;
