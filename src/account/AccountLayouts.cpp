@@ -1,10 +1,12 @@
 #include "AccountLayouts.h"
 
+#include "account/groups/GroupForms.h"
 #include "account/login/PopUpdataVer.h"
 #include "account/membership/CourseRightsPops.h"
 #include "account/membership/PaymentPop.h"
 #include "account/membership/SubscriptionPages.h"
 #include "account/profile/ProfilePops.h"
+#include "account/ranking/RankingForms.h"
 #include "account/security/AccountSecurity.h"
 #include "account/tools/Food.h"
 #include "shell/forms/UIFormAssetNames.h"
@@ -49,6 +51,18 @@ std::vector<Asset> AccountLayouts()
          "Korvato/Account/results/IntensityAnalysisPage.qml"},
         {Form, GetAssetBundleNameMy(UIView_F02_4_3_HistoricalDataAnalysis),
          "Korvato/Account/results/HistoricalAnalysisPage.qml"},
+
+        // The groups and the leaderboards.
+        {Form, UIView_E05_1_MyGroup, "Korvato/Account/groups/GroupListPage.qml"},
+        {Form, UIView_E05_2_GroupDetails, "Korvato/Account/groups/GroupDetailsPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F02_1_FitnessTimeRanking),
+         "Korvato/Account/ranking/FitnessTimeRankingPage.qml"},
+        {Form, UIView_F02_4_1_ScoreLeaderboard, "Korvato/Account/ranking/ScoreLeaderboardPage.qml"},
+        {Popup, GroupDetails::RenamePopupName, "Korvato/Account/groups/ChangeGroupNamePopup.qml"},
+        {Popup, GroupDetails::CoverPopupName, "Korvato/Account/groups/ChangeGroupCoverPopup.qml"},
+        {Popup, RankingPageBase::SmartPopupName, "Korvato/Account/ranking/JoinRankingPopup.qml"},
+        {Template, GroupPrefabName::GroupToShowItem, "Korvato/Account/groups/GroupCard.qml"},
+        {Template, GroupPrefabName::GroupMember, "Korvato/Account/groups/GroupMemberItem.qml"},
 
         {Form, UIView_E02_Myinfo, "Korvato/Account/profile/MyInfoPage.qml"},
         {Form, UIView_E02_1_PersonalData, "Korvato/Account/profile/PersonalDataPage.qml"},

@@ -210,6 +210,7 @@ const std::vector<OperationCase>& AllOperations()
          "getSharePictureByUserTimeRankingData?shareKey=share_time_ranking_data&scopeTimeStr=2024-05-01&scopeTimeEnd="
          "2024-05-31"},
         {CALL(GetGroupList(ok, fail)), "GET /vexo-api/cluster/userClusterList"},
+        {CALL(GetGroupList(2, 6, ok, fail)), "GET /vexo-api/cluster/userClusterList?pageNum=2&pageSize=6"},
         {CALL(GetGroupMemberList("g", ok, fail)), "GET /vexo-api/cluster/userList?clusterUuid=g"},
         {CALL(GetGroupMemberList("", ok, fail)), "GET /vexo-api/cluster/userList?"},
         {CALL(UpdatePostRealName("Ann", ok, fail)), "POST /vexo-api/cluster/updateUserRealName realName=Ann"},

@@ -315,3 +315,29 @@ TEST_F(StandIn, ServesTheConfigurationWithItsDictionariesAndPages)
     backend.OfferUpdate("2.0.0", true);
     Walk({{version, "data.versionNo", "2.0.0"}, {version, "data.updateType", "0"}});
 }
+
+TEST_F(StandIn, PagesTheGroupsAndRanksACrowdWithTheTimesOfTheirRuns)
+{
+    const QString groups = "GET cluster/userClusterList?pageSize=6&pageNum=";
+    const QString ranking = "GET userTransInfo/selectUserRank?type=playTime&" + Ever;
+    Walk({
+        {groups + "1", "totalPage", "2"},
+        {groups + "1", "data.0.clusterUuid", "morning-club"},
+        {groups + "2", "data.*.clusterUuid", "evening-stretch design-team"},
+        {groups + "2", "total", "8"},
+        // The user and the group's other members.
+        {"GET cluster/userList?clusterUuid=morning-club", "total", "8"},
+        {"GET cluster/userList?clusterUuid=northwind", "total", "9"},
+        {"GET cluster/userList?clusterUuid=class-3", "total", "12"},
+        {ranking, "data.userRankList.99.rank", "100"},
+        {ranking, "data.userRank.rank", "0"},
+        // Two minutes: behind the five named athletes and the 99 of the crowd who trained longer.
+        {Play(60)},
+        {ranking, "data.userRank.total", "2"},
+        {ranking, "data.userRank.rank", "105"},
+    });
+    // 100-nanosecond ticks since the year 1: a run of today lies beyond those of 2020-01-01.
+    for (const char* entry : {"0", "99"})
+        EXPECT_GT(Ask(ranking, QString("data.userRankList.%1.DataTime").arg(entry)).toLongLong(),
+                  637'134'336'000'000'000LL);
+}

@@ -29,6 +29,8 @@ Handler Acknowledge(const QStringList& fields = {});
 
 /// Copies those of the fields that the request has into the columns of the same names.
 void StoreFields(Call& call, const QString& table, const QString& uuid, const QStringList& fields);
+/// The made-up users of the rankings and groups, best first: {uuid, name, absUrl, minutes, monthMinutes, score}.
+Rows Athletes(Call& call);
 /// The address of a user's picture, from the identifier of its upload.
 QString AvatarAddress(Call& call, const QString& upload);
 

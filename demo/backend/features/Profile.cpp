@@ -128,6 +128,15 @@ Response GetWeights(Call& call)
     return call.List(call.db.All("SELECT date, weight FROM weights WHERE user = ? ORDER BY date", {call.user}));
 }
 
+const QStringList GroupFields{"clusterUuid", "clusterName", "clusterType", "coverUrl", "roleKeys", "permissionKeys"};
+
+/// The caller's groups, a page at a time (pageNum and pageSize, or the first ten).
+Response GetGroups(Call& call)
+{
+    return call.Page(call.content.List("groups"), [](const QJsonObject& group) { return Pick(group, GroupFields); });
+}
+
+/// The caller first, then as many athletes as the group has other members.
 Response GetGroupMembers(Call& call)
 {
     const QJsonObject user = UserRow(call);
@@ -137,13 +146,40 @@ Response GetGroupMembers(Call& call)
     Rows members{QJsonObject{{"userUuid", call.user},
                              {"userHeadOssPath", AvatarAddress(call, user["userHeadOssUuid"].toString())},
                              {"realName", user[user["realName"] == "" ? "name" : "realName"]}}};
-    for (const QJsonObject& other : call.content.List("athletes"))
+    for (const QJsonObject& other : Athletes(call).mid(0, group["members"].toInt()))
         members << QJsonObject{
             {"userUuid", other["uuid"]}, {"userHeadOssPath", other["absUrl"]}, {"realName", other["name"]}};
     return call.List(members);
 }
 
 } // namespace
+
+Rows Athletes(Call& call)
+{
+    Rows athletes = call.content.List("athletes");
+    const QJsonObject crowd = call.content.Section("crowd").toObject();
+    const QJsonObject name = crowd["name"].toObject();
+    const QJsonArray minutes = crowd["minutes"].toArray();
+    const QJsonArray scores = crowd["score"].toArray();
+    const int count = crowd["count"].toInt();
+    // From the first value of each pair down to the second, evenly.
+    const auto between = [count](const QJsonArray& ends, int index) {
+        const int first = ends[0].toInt(), last = ends[1].toInt();
+        return count < 2 ? first : first - (first - last) * index / (count - 1);
+    };
+    for (int index = 0; index < count; ++index) {
+        const int number = int(athletes.size()) + 1;
+        const int spent = between(minutes, index);
+        athletes << QJsonObject{
+            {"uuid", QString("athlete-%1").arg(number)},
+            {"name", QJsonObject{{"en", name["en"].toString().arg(number)}, {"zh", name["zh"].toString().arg(number)}}},
+            {"absUrl", crowd["absUrl"]},
+            {"minutes", spent},
+            {"monthMinutes", (spent + 2) / 3},
+            {"score", between(scores, index)}};
+    }
+    return athletes;
+}
 
 QString AvatarAddress(Call& call, const QString& upload)
 {
@@ -166,7 +202,7 @@ Routes ProfileRoutes()
         {Post, "/vexo-api/user/give/getUserWeightChange", Token, GetWeights},
         {Get, "/vexo-api/user/new/evaluation/get", Token, IsQuestionnaireDue},
         {Get, "/vexo-api/user/new/evaluation/update", Token, MarkAsDone("questionnaire")},
-        {Get, "/vexo-api/cluster/userClusterList", Token, Fixture("groups")},
+        {Get, "/vexo-api/cluster/userClusterList", Token, GetGroups},
         {Get, "/vexo-api/cluster/userList", Token, GetGroupMembers},
         {Post, "/vexo-api/cluster/updateUserRealName", Token, Set({"realName"})},
     };

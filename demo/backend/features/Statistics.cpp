@@ -74,19 +74,39 @@ struct Totals {
     QSet<QDate> days;
 };
 
-/// Everyone with a result, the made-up athletes included, best first: {user, name, absUrl, total, rank}.
+/// A moment as the rankings send it: 100-nanosecond ticks since 0001-01-01 00:00, in local time.
+qint64 Ticks(const QDateTime& moment)
+{
+    static const QDateTime origin(QDate(1, 1, 1), QTime(0, 0));
+    return origin.msecsTo(moment) * 10'000;
+}
+
+/// Everyone with a result, the made-up athletes included, best first: {user, name, absUrl, total, rank, DataTime}.
+/// A user's time is that of their latest run of the period.
 Rows Ranking(Call& call, bool byTime, const Period& period, const QString& video = {})
 {
-    Rows ranking =
-        call.db.All(QString("SELECT user, name, userHeadOssUuid, %1 AS total FROM plays JOIN users ON users.uuid = user"
-                            " WHERE mobile IS NOT NULL AND plays.createdTime BETWEEN ? AND ? AND ? IN ('', videoUuid)"
-                            " GROUP BY user HAVING total > 0")
-                        .arg(byTime ? "(sum(playTime) + 59) / 60" : "max(totalScore)"),
-                    {period.from, period.to, video});
-    for (QJsonObject& entry : ranking)
+    Rows ranking = call.db.All(
+        QString("SELECT user, name, userHeadOssUuid, %1 AS total, max(plays.createdTime) AS latest FROM plays"
+                " JOIN users ON users.uuid = user"
+                " WHERE mobile IS NOT NULL AND plays.createdTime BETWEEN ? AND ? AND ? IN ('', videoUuid)"
+                " GROUP BY user HAVING total > 0")
+            .arg(byTime ? "(sum(playTime) + 59) / 60" : "max(totalScore)"),
+        {period.from, period.to, video});
+    for (QJsonObject& entry : ranking) {
         entry.insert("absUrl", AvatarAddress(call, entry.value("userHeadOssUuid").toString()));
-    for (const QJsonObject& athlete : call.content.List("athletes"))
-        ranking << Merged(athlete, {{"total", athlete[byTime ? "minutes" : "score"]}});
+        entry.insert("DataTime",
+                     Ticks(QDateTime::fromString(entry.value("latest").toString().left(19), "yyyy-MM-dd HH:mm:ss")));
+    }
+    // The athletes train a little every day: a period of the last weeks holds only part of their time.
+    const bool recent = period.from > QDate::currentDate().addDays(-60).toString(Qt::ISODate);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime hour(now.date(), QTime(now.time().hour(), 0));
+    const Rows athletes = Athletes(call);
+    for (qsizetype index = 0; index < athletes.size(); ++index) {
+        const QJsonObject& athlete = athletes[index];
+        const QJsonValue total = byTime ? athlete[recent ? "monthMinutes" : "minutes"] : athlete["score"];
+        ranking << Merged(athlete, {{"total", total}, {"DataTime", Ticks(hour.addSecs(-3600 * (3 + 5 * index)))}});
+    }
     std::ranges::stable_sort(ranking, std::greater(), [](const QJsonObject& entry) { return entry["total"].toInt(); });
     for (qsizetype place = 0; place < ranking.size(); ++place)
         ranking[place].insert("rank", place + 1);
@@ -108,7 +128,7 @@ Response RankingReply(Call& call, const Rows& ranking)
                                {"rank", 0}};
     QJsonArray list;
     for (const QJsonObject& entry : ranking.mid(0, 100))
-        list << Pick(entry, shown);
+        list << Pick(entry, shown + QStringList{"DataTime"});
     return call.Data(QJsonObject{{"distanceRank", 0},
                                  {"userRank", Pick(Merged(unranked, Find(ranking, "user", call.user)), shown)},
                                  {"userRankList", list}});

@@ -137,6 +137,12 @@ void GetGroupList(OnSuccess<GroupToShowListInfo> ok, OnFailure fail)
     Get("/vexo-api/cluster/userClusterList", NoForm, Token, ok, fail);
 }
 
+void GetGroupList(int pageNum, int pageSize, OnSuccess<GroupToShowListInfo> ok, OnFailure fail)
+{
+    const HttpForm form{{"pageNum", pageNum}, {"pageSize", pageSize}};
+    Get("/vexo-api/cluster/userClusterList", form, Token, ok, fail);
+}
+
 RequestHandle GetGroupMemberList(const QString& clusterUuid, OnSuccess<GroupMember> ok, OnFailure fail)
 {
     return GetGroupMemberByPage(clusterUuid, ok, fail);

@@ -53,6 +53,8 @@ void SharePictureByUserTimeRankingData(const QString& scopeTimeStr, const QStrin
 void SharePictureByUserTimeRankingData(const QDateTime& start, const QDateTime& end, OnPicture ok, OnFailure fail = {});
 
 void GetGroupList(OnSuccess<GroupToShowListInfo> ok, OnFailure fail = {});
+/// One page of the user's groups, counted from 1; the reply's totalPage says how many there are.
+void GetGroupList(int pageNum, int pageSize, OnSuccess<GroupToShowListInfo> ok, OnFailure fail = {});
 RequestHandle GetGroupMemberList(const QString& clusterUuid, OnSuccess<GroupMember> ok, OnFailure fail = {});
 RequestHandle GetGroupMemberByPage(const QString& clusterUuid, OnSuccess<GroupMember> ok, OnFailure fail = {});
 /// The name shown in groups. An empty one fails at once, without a request.
