@@ -54,6 +54,39 @@ TEST(ChartGeometry, ACurveSpansTheWidthAndRisesWithItsValues)
     EXPECT_TRUE(CurvePoints({}, axis, {600, 300}).isEmpty());
 }
 
+TEST(ChartGeometry, XLabelsAreThinnedSoThatNoneOverlaps)
+{
+    const struct {
+        int count;
+        double width, labelWidth, gap;
+        int stride;
+    } cases[] = {
+        // 7 entries 100 apart: labels of 80 with 20 between them just fit side by side.
+        {7, 600, 80, 20, 1},
+        {7, 600, 81, 20, 2},
+        // A year of days on a phone's plot: 365 spacings of 2.
+        {366, 730, 90, 24, 57},
+        {1, 600, 500, 20, 1},
+        {0, 600, 80, 20, 1},
+        {5, 0, 80, 20, 1},
+    };
+    for (const auto& [count, width, labelWidth, gap, stride] : cases) {
+        SCOPED_TRACE(testing::Message() << count << " entries across " << width);
+        EXPECT_EQ(LabelStride(count, width, labelWidth, gap), stride);
+    }
+}
+
+TEST(ChartGeometry, ATapFindsTheNearestEntryOrNone)
+{
+    // 5 entries across 400: at 0, 100, 200, 300 and 400.
+    const std::pair<double, int> taps[] = {{0, 0},   {49, 0},   {51, 1},  {260, 3},  {400, 4},
+                                           {449, 4}, {451, -1}, {-49, 0}, {-51, -1}, {std::nan(""), -1}};
+    for (const auto& [x, index] : taps)
+        EXPECT_EQ(EntryAt(x, 5, 400), index) << x;
+    EXPECT_EQ(EntryAt(390, 1, 400), 0) << "a single entry fills the plot";
+    EXPECT_EQ(EntryAt(100, 0, 400), -1);
+}
+
 TEST(ChartGeometry, RingPartsFollowEachOtherFromTwelveOClockAndStopAtTheFullCircle)
 {
     const std::vector<Arc> arcs = RingArcs({0.25, 0.5, 0.5, -1});

@@ -87,6 +87,28 @@ QList<QPointF> CurvePoints(const std::vector<double>& values, const Axis& axis, 
     return points;
 }
 
+int LabelStride(int count, double width, double labelWidth, double gap)
+{
+    if (count < 2 || !(width > 0))
+        return 1;
+    const double spacing = width / double(count - 1);
+    const double room = std::max(0.0, labelWidth) + std::max(0.0, gap);
+    return std::clamp(int(std::ceil(room / spacing - 1e-9)), 1, count);
+}
+
+int EntryAt(double x, int count, double width)
+{
+    if (count < 1 || !std::isfinite(x))
+        return -1;
+    if (count == 1)
+        return std::abs(x - width / 2) <= std::max(width, 1.0) / 2 ? 0 : -1;
+    const double spacing = width / double(count - 1);
+    const double place = x / spacing;
+    if (place < -0.5 || place > double(count - 1) + 0.5)
+        return -1;
+    return std::clamp(int(std::lround(place)), 0, count - 1);
+}
+
 std::vector<Arc> RingArcs(const std::vector<double>& shares)
 {
     std::vector<Arc> arcs;
@@ -129,7 +151,10 @@ void ChartScale::setTickCount(int count)
 
 void ChartScale::Update()
 {
-    m_axis = ChartGeometry::NiceAxis({m_values.begin(), m_values.end()}, m_tickCount);
+    std::vector<double> all(m_values.begin(), m_values.end());
+    all.insert(all.end(), m_values1.begin(), m_values1.end());
+    all.insert(all.end(), m_values2.begin(), m_values2.end());
+    m_axis = ChartGeometry::NiceAxis(all, m_tickCount);
     emit changed();
 }
 
@@ -155,6 +180,47 @@ QList<qreal> ChartScale::heights() const
 qreal ChartScale::heightOf(qreal value) const
 {
     return m_size.height() * m_axis.Fraction(value);
+}
+
+void ChartScale::setValues1(const QList<qreal>& values)
+{
+    if (m_values1 == values)
+        return;
+    m_values1 = values;
+    Update();
+}
+
+void ChartScale::setValues2(const QList<qreal>& values)
+{
+    if (m_values2 == values)
+        return;
+    m_values2 = values;
+    Update();
+}
+
+QList<QPointF> ChartScale::points1() const
+{
+    return ChartGeometry::CurvePoints({m_values1.begin(), m_values1.end()}, m_axis, m_size);
+}
+
+QList<QPointF> ChartScale::points2() const
+{
+    return ChartGeometry::CurvePoints({m_values2.begin(), m_values2.end()}, m_axis, m_size);
+}
+
+qreal ChartScale::xOf(int index, int count, qreal width)
+{
+    return count <= 1 ? width / 2 : width * double(index) / double(count - 1);
+}
+
+int ChartScale::labelStride(int count, qreal width, qreal labelWidth, qreal gap)
+{
+    return ChartGeometry::LabelStride(count, width, labelWidth, gap);
+}
+
+int ChartScale::entryAt(qreal x, int count, qreal width)
+{
+    return ChartGeometry::EntryAt(x, count, width);
 }
 
 void RingScale::setShares(const QList<qreal>& shares)

@@ -33,6 +33,13 @@ Axis NiceAxis(const std::vector<double>& values, int count);
 /// The points of a curve over the values, spread evenly across the width; one value lies in the middle.
 QList<QPointF> CurvePoints(const std::vector<double>& values, const Axis& axis, QSizeF size);
 
+/// How many entries apart the labels under an x axis stand, so that labels of `labelWidth` with `gap` between them
+/// never overlap when `count` entries are spread evenly across `width` as `CurvePoints` spreads them. At least 1.
+int LabelStride(int count, double width, double labelWidth, double gap);
+/// The entry nearest to `x` among `count` entries spread across `width`, or -1 when there are none or `x` lies more
+/// than half a spacing off the plot.
+int EntryAt(double x, int count, double width);
+
 /// A part of a ring in degrees, clockwise, with 0 at three o'clock as Qt Quick Shapes count.
 struct Arc {
     double start = 0;
@@ -50,6 +57,9 @@ class ChartScale : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<qreal> values READ values WRITE setValues NOTIFY changed)
+    /// Further series on the same axis, for a chart of several curves.
+    Q_PROPERTY(QList<qreal> values1 READ values1 WRITE setValues1 NOTIFY changed)
+    Q_PROPERTY(QList<qreal> values2 READ values2 WRITE setValues2 NOTIFY changed)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY changed)
     Q_PROPERTY(int tickCount READ tickCount WRITE setTickCount NOTIFY changed)
     Q_PROPERTY(QList<qreal> ticks READ ticks NOTIFY changed)
@@ -57,6 +67,8 @@ class ChartScale : public QObject {
     Q_PROPERTY(int decimals READ decimals NOTIFY changed)
     /// For a PathPolyline.
     Q_PROPERTY(QList<QPointF> points READ points NOTIFY changed)
+    Q_PROPERTY(QList<QPointF> points1 READ points1 NOTIFY changed)
+    Q_PROPERTY(QList<QPointF> points2 READ points2 NOTIFY changed)
     Q_PROPERTY(QList<qreal> heights READ heights NOTIFY changed)
 
 public:
@@ -76,6 +88,18 @@ public:
     QList<qreal> heights() const;
     /// The distance of a value from the bottom of the plot.
     Q_INVOKABLE qreal heightOf(qreal value) const;
+    QList<qreal> values1() const { return m_values1; }
+    void setValues1(const QList<qreal>& values);
+    QList<qreal> values2() const { return m_values2; }
+    void setValues2(const QList<qreal>& values);
+    QList<QPointF> points1() const;
+    QList<QPointF> points2() const;
+
+    // The x axis, given the plot's width so that bindings follow it.
+    /// Where entry `index` of `count` lies across a plot of `width`.
+    Q_INVOKABLE static qreal xOf(int index, int count, qreal width);
+    Q_INVOKABLE static int labelStride(int count, qreal width, qreal labelWidth, qreal gap);
+    Q_INVOKABLE static int entryAt(qreal x, int count, qreal width);
 
 signals:
     void changed();
@@ -83,7 +107,7 @@ signals:
 private:
     void Update();
 
-    QList<qreal> m_values;
+    QList<qreal> m_values, m_values1, m_values2;
     QSizeF m_size;
     int m_tickCount = 4;
     ChartGeometry::Axis m_axis;

@@ -4,29 +4,66 @@ import QtQuick
 import QtQuick.Shapes
 import Korvato.Ui
 
-// A curve of `values` over a value axis with round steps; the ticks' numbers stand on the left, `unit` above them.
-// It fades in whenever its values change.
+// Up to three curves over one value axis with round steps; the ticks' numbers stand on the left, `unit` above them.
+// Series 0 is `values` in `lineColor`, series 1 and 2 are `values1` in `lineColor1` and `values2` in `lineColor2`.
+// `labels` stand under the x axis, one per entry, thinned to every so many entries so that they never overlap.
+// `names` name the series in a legend above the plot; a series without a name, or whose place in `legendVisible` is
+// false, has no legend. A tap on the plot marks the nearest entry and sends `tapped(index, label)`; a tap beside
+// every entry sends -1 and an empty label and takes the mark away. It fades in whenever its values change.
 Item {
     id: chart
 
     property list<real> values
-    property string unit
+    property list<real> values1
+    property list<real> values2
     property color lineColor: Theme.accent
+    property color lineColor1: Theme.info
+    property color lineColor2: Theme.success
+    /// The x axis's label of each entry.
+    property list<string> labels
+    /// The legend's name of each series, in the order of the series.
+    property list<string> names
+    /// Whether each series' legend shows; a series not listed shows its legend when it has a name.
+    property list<bool> legendVisible
+    /// The marked entry, -1 for none.
+    property int currentIndex: -1
+    property string unit
     property int tickCount: 4
-    /// The size of the ticks' numbers and of the unit.
+    /// The size of the ticks' numbers, the unit, the x labels and the legend.
     property int labelSize: Theme.fontCaption
 
+    /// The number of entries along the x axis: the longest series, or the labels where there are more.
+    readonly property int count: Math.max(values.length, values1.length, values2.length, labels.length)
+    readonly property var colors: [lineColor, lineColor1, lineColor2]
+
+    signal tapped(int index, string label)
+
     function fadeIn() { fade.restart() }
+    function longestLabel() {
+        let longest = ""
+        for (const label of labels) {
+            if (label.length > longest.length)
+                longest = label
+        }
+        return longest
+    }
+    function legendShown(i) {
+        return i < names.length && names[i] !== "" && (i >= legendVisible.length || legendVisible[i])
+    }
 
     implicitWidth: 720
     implicitHeight: 360
-    onValuesChanged: fadeIn()
+    onValuesChanged: { currentIndex = -1; fadeIn() }
+    onValues1Changed: { currentIndex = -1; fadeIn() }
+    onValues2Changed: { currentIndex = -1; fadeIn() }
     Accessible.role: Accessible.Chart
 
     ChartScale {
         id: axis
 
         values: chart.values
+        values1: chart.values1
+        values2: chart.values2
         tickCount: chart.tickCount
         size: Qt.size(plot.width, plot.height)
     }
@@ -40,6 +77,44 @@ Item {
         to: 1
         duration: Theme.chartFadeSeconds * 1000
         easing.type: Easing.OutCubic
+    }
+
+    Row {
+        id: legend
+
+        anchors.left: plot.left
+        anchors.right: unitLabel.left
+        spacing: Theme.spaceM
+        visible: chart.legendShown(0) || chart.legendShown(1) || chart.legendShown(2)
+        height: visible ? implicitHeight : 0
+
+        Repeater {
+            model: 3
+
+            Row {
+                id: entry
+
+                required property int index
+
+                objectName: "legend" + index
+                visible: chart.legendShown(index)
+                spacing: Theme.spaceXS
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: chart.labelSize
+                    height: 2 * Theme.stroke
+                    radius: height / 2
+                    color: chart.colors[entry.index]
+                }
+
+                Body {
+                    text: entry.index < chart.names.length ? chart.names[entry.index] : ""
+                    font.pixelSize: chart.labelSize
+                    color: Theme.textSecondary
+                }
+            }
+        }
     }
 
     Body {
@@ -58,17 +133,33 @@ Item {
         font.pixelSize: chart.labelSize
         // The ticks depend on the plot's size, so the room is reckoned from the values: round steps reach at most
         // half again above the highest one.
-        text: "8".repeat(String(Math.round(1.5 * Math.max(1, ...chart.values))).length)
+        text: "8".repeat(String(Math.round(1.5 * Math.max(1, ...chart.values, ...chart.values1,
+                                                             ...chart.values2))).length)
     }
 
-    // Room for the widest tick number on the left, and for half a label above and below the plot.
+    TextMetrics {
+        id: widestLabel
+
+        font.pixelSize: chart.labelSize
+        text: chart.longestLabel()
+    }
+
+    // The labels' spacing, in entries; the thinning is reckoned with the widest label, so that none overlaps.
+    readonly property int labelStride: axis.labelStride(count, plot.width, widestLabel.advanceWidth,
+                                                                Theme.spaceS)
+
+    // Room for the widest tick number on the left, for half a label above and below the plot, and for the x labels
+    // below it, whose first and last reach half their width past the plot's ends.
     Item {
         id: plot
 
+        readonly property real labelRoom: chart.labels.length > 0 ? widestLabel.advanceWidth / 2 : 0
+
         anchors.fill: parent
-        anchors.leftMargin: widestTick.advanceWidth + 2 * Theme.spaceXS
-        anchors.topMargin: (unitLabel.visible ? unitLabel.height : 0) + chart.labelSize / 2
-        anchors.bottomMargin: chart.labelSize / 2
+        anchors.leftMargin: Math.max(widestTick.advanceWidth + 2 * Theme.spaceXS, labelRoom)
+        anchors.rightMargin: labelRoom
+        anchors.topMargin: Math.max(legend.height, unitLabel.visible ? unitLabel.height : 0) + chart.labelSize / 2
+        anchors.bottomMargin: chart.labels.length > 0 ? chart.labelSize * 1.5 + Theme.spaceXS : chart.labelSize / 2
 
         Repeater {
             model: axis.ticks
@@ -98,30 +189,82 @@ Item {
             }
         }
 
-        Shape {
-            anchors.fill: parent
-            visible: axis.points.length > 1
+        // Every labelStride-th label, counted from the first entry.
+        Repeater {
+            objectName: "xLabels"
+            model: chart.labels.length > 0 ? Math.ceil(chart.labels.length / chart.labelStride) : 0
 
-            ShapePath {
-                fillColor: Theme.clear
-                strokeColor: chart.lineColor
-                strokeWidth: 2 * Theme.stroke
-                capStyle: ShapePath.RoundCap
-                joinStyle: ShapePath.RoundJoin
+            Body {
+                required property int index
+                readonly property int entry: index * chart.labelStride
 
-                PathPolyline { path: axis.points }
+                x: axis.xOf(entry, chart.count, plot.width) - width / 2
+                y: plot.height + Theme.spaceXS
+                text: entry < chart.labels.length ? chart.labels[entry] : ""
+                font.pixelSize: chart.labelSize
+                color: entry === chart.currentIndex ? Theme.text : Theme.textMuted
             }
         }
 
-        // A single value has no line: it shows as a dot.
+        // The marked entry: a line down the plot.
         Rectangle {
-            visible: axis.points.length === 1
-            width: 4 * Theme.stroke
-            height: width
-            radius: width / 2
-            color: chart.lineColor
-            x: visible ? axis.points[0].x - width / 2 : 0
-            y: visible ? axis.points[0].y - height / 2 : 0
+            visible: chart.currentIndex >= 0 && chart.currentIndex < chart.count
+            x: visible ? axis.xOf(chart.currentIndex, chart.count, plot.width) - width / 2 : 0
+            width: Theme.hairline
+            height: plot.height
+            color: Theme.textSecondary
+        }
+
+        Repeater {
+            model: 3
+
+            Item {
+                id: curve
+
+                required property int index
+                readonly property var points: [axis.points, axis.points1, axis.points2][index]
+                readonly property color color: chart.colors[index]
+
+                anchors.fill: parent
+
+                Shape {
+                    anchors.fill: parent
+                    visible: curve.points.length > 1
+
+                    ShapePath {
+                        fillColor: Theme.clear
+                        strokeColor: curve.color
+                        strokeWidth: 2 * Theme.stroke
+                        capStyle: ShapePath.RoundCap
+                        joinStyle: ShapePath.RoundJoin
+
+                        PathPolyline { path: curve.points }
+                    }
+                }
+
+                // A single value has no line: it shows as a dot, and so does the marked entry.
+                Rectangle {
+                    readonly property int dot: curve.points.length === 1 ? 0 : chart.currentIndex
+
+                    visible: dot >= 0 && dot < curve.points.length
+                    width: 4 * Theme.stroke
+                    height: width
+                    radius: width / 2
+                    color: curve.color
+                    x: visible ? curve.points[dot].x - width / 2 : 0
+                    y: visible ? curve.points[dot].y - height / 2 : 0
+                }
+            }
+        }
+    }
+
+    // Taps anywhere on the chart count, so that the ends' entries, half a spacing past the plot, can be tapped too.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: (mouse) => {
+            const index = axis.entryAt(mouse.x - plot.x, chart.count, plot.width)
+            chart.currentIndex = index
+            chart.tapped(index, index >= 0 && index < chart.labels.length ? chart.labels[index] : "")
         }
     }
 }
