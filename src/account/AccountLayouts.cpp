@@ -43,6 +43,10 @@ std::vector<Asset> AccountLayouts()
         {Form, GetAssetBundleNameMy(UIView_F00_MessageType), "Korvato/Account/messages/MessageTypesPage.qml"},
         {Form, GetAssetBundleNameMy(UIView_F00_MessageList), "Korvato/Account/messages/MessageListPage.qml"},
 
+        // The statistics of the Me tab: the exercise history and the calories.
+        {Form, GetAssetBundleNameMy(UIView_F02_3_HistoricalData), "Korvato/Account/history/HistoryPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F02_ConsumeDetails), "Korvato/Account/consume/ConsumePage.qml"},
+
         {Form, UIView_E02_Myinfo, "Korvato/Account/profile/MyInfoPage.qml"},
         {Form, UIView_E02_1_PersonalData, "Korvato/Account/profile/PersonalDataPage.qml"},
         {Form, UIView_E02_3_HealthData, "Korvato/Account/profile/HealthDataPage.qml"},

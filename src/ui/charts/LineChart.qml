@@ -234,7 +234,8 @@ Item {
                     ShapePath {
                         fillColor: Theme.clear
                         strokeColor: curve.color
-                        strokeWidth: 2 * Theme.stroke
+                        // Thinner where the entries stand close, so that a year of days still reads.
+                        strokeWidth: chart.count > 60 ? Theme.hairline : 2 * Theme.stroke
                         capStyle: ShapePath.RoundCap
                         joinStyle: ShapePath.RoundJoin
 
