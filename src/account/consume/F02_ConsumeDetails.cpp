@@ -82,15 +82,16 @@ void F02_ConsumeDetails::OnInit(const OpenRequest& request)
     UIViewForm::OnInit(request);
     sliderTK.setValue(ByPlayTime);
     connect(&sliderTK, &ValueState::valueChanged, this, [this] { Order(); });
+    // Each request replaces the one kept, so the kept one runs from a copy.
     RetryChart.OnClick(this, [this] {
-        if (m_chartRequest)
-            m_chartRequest();
+        if (const std::function<void()> again = m_chartRequest)
+            again();
         if (Chips().size() <= 1)
             LoadChips();
     });
     RetryRows.OnClick(this, [this] {
-        if (m_rowsRequest)
-            m_rowsRequest();
+        if (const std::function<void()> again = m_rowsRequest)
+            again();
     });
 }
 
