@@ -33,24 +33,21 @@ BaseButton {
             Layout.fillWidth: true
             spacing: Theme.spaceXS
 
+            Body {
+                objectName: "Total"
+                Layout.fillWidth: true
+                text: details.Total.text
+                maximumLineCount: 1
+                wrapMode: Text.NoWrap
+            }
             RowLayout {
-                id: title
-
                 Layout.fillWidth: true
                 spacing: Theme.spaceS
 
-                // As long as its name, and cut only where the tag leaves too little room.
-                Body {
-                    objectName: "Total"
-                    Layout.preferredWidth: Math.min(implicitWidth,
-                                                    title.width - (smart.visible ? smart.width + title.spacing : 0))
-                    text: details.Total.text
-                    maximumLineCount: 1
-                    wrapMode: Text.NoWrap
-                }
-                Tag { id: smart; field: details.smartModeParent; text: details.smartMode.text }
+                Caption { field: details.Data; color: Theme.textMuted; wrapMode: Text.NoWrap }
+                Tag { field: details.smartModeParent; text: details.smartMode.text }
+                Item { Layout.fillWidth: true }
             }
-            Caption { Layout.fillWidth: true; field: details.Data; color: Theme.textMuted; maximumLineCount: 1 }
         }
 
         ColumnLayout {
