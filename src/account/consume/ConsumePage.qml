@@ -88,6 +88,8 @@ Page {
                     labels: form.chartLabels
                     values: form.chartValues
                     unit: Texts.local("kcal")
+                    // A year of days: a thin line keeps them apart.
+                    lineWidth: Theme.hairline
                     onTapped: (index) => form.ChartTapped(index)
                 }
                 StatusView {
