@@ -2,8 +2,10 @@
 // korvato-content --poses FOLDER: draws the poses that the app's hands-free holds wait for (src/training/poses/).
 // korvato-content --sounds FOLDER: synthesises the games' sound effects (src/games/kit/sounds/).
 // The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
-// courses get covers, and the catalogue that the stand-in backend serves is written beside them.
+// courses get covers, and the catalogue that the stand-in backend serves is written beside them, with a year of the
+// demo user's earlier training (history.json).
 
+#include "History.h"
 #include "SoundEffects.h"
 #include "VideoWriter.h"
 #include "demo/figure/FigurePainter.h"
@@ -37,6 +39,8 @@ constexpr QSize Small{854, 480};
 constexpr double TeachingSeconds = 8;
 /// The home-page area of the hot courses, which the search page lists.
 const QString HotCourseArea = QStringLiteral("7");
+/// The same history at every build.
+constexpr unsigned HistorySeed = 20240917;
 
 struct Routine {
     QString uuid;
@@ -351,6 +355,12 @@ int main(int argc, char** argv)
         }
 
         QJsonObject catalogue = ReadObject(source.filePath("courses.json"));
+        // From the courses as written, whose videos still name their routines.
+        QMap<QString, double> lengths;
+        for (const auto& [uuid, routine] : routines)
+            lengths.insert(uuid, routine.seconds);
+        const QJsonObject history{{"demoHistory", MakeHistory(catalogue["courses"].toArray(), lengths, HistorySeed)}};
+        WriteBytes(folder + "history.json", QJsonDocument(history).toJson(QJsonDocument::Compact));
         // A label group holds the courses that carry any of its labels; the hot courses are a home-page area of
         // their own, which no row of the home page shows.
         const QJsonArray groups = catalogue["labelGroups"].toArray();

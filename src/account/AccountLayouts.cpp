@@ -64,6 +64,10 @@ std::vector<Asset> AccountLayouts()
         {Template, GroupPrefabName::GroupToShowItem, "Korvato/Account/groups/GroupCard.qml"},
         {Template, GroupPrefabName::GroupMember, "Korvato/Account/groups/GroupMemberItem.qml"},
 
+        // The statistics of the Me tab: the exercise history and the calories.
+        {Form, GetAssetBundleNameMy(UIView_F02_3_HistoricalData), "Korvato/Account/history/HistoryPage.qml"},
+        {Form, GetAssetBundleNameMy(UIView_F02_ConsumeDetails), "Korvato/Account/consume/ConsumePage.qml"},
+
         {Form, UIView_E02_Myinfo, "Korvato/Account/profile/MyInfoPage.qml"},
         {Form, UIView_E02_1_PersonalData, "Korvato/Account/profile/PersonalDataPage.qml"},
         {Form, UIView_E02_3_HealthData, "Korvato/Account/profile/HealthDataPage.qml"},

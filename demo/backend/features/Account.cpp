@@ -1,5 +1,6 @@
 #include "Features.h"
 #include "demo/backend/server/Tokens.h"
+#include "demo/standin/DemoUser.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -63,6 +64,8 @@ Response LogIn(Call& call)
                     {user, area, number, call.Text("channelUuid"), title.toString() + number.right(4)});
         for (const QJsonObject& message : call.content.List("welcomeMessages"))
             SendMessage(call, user, message);
+        if (area == DemoUser::Area && number == DemoUser::Number)
+            SeedHistory(call, user);
     }
     call.db.Run("UPDATE users SET lastLoginDate = date('now', 'localtime') WHERE uuid = ?", {user});
     return call.Reply({{"msg", Tokens::Issue(call.db, user)}, {"isFristLogin", isNew}});

@@ -49,5 +49,7 @@ void SendMessage(Call& call, const QString& user, const QJsonObject& message);
 QJsonObject RequestedPlay(Call& call);
 /// The caller's place among the best scores of a video, from 1; 0 without a scored run.
 int VideoRank(Call& call, const QString& video);
+/// Gives a new user the demo user's earlier training of the content's "demoHistory", dated back from today.
+void SeedHistory(Call& call, const QString& user);
 /// The caller's training totals, as the profile carries them.
 QJsonObject TrainingTotals(Call& call);

@@ -264,6 +264,38 @@ int VideoRank(Call& call, const QString& video)
     return OwnRank(call, Ranking(call, false, {}, video));
 }
 
+void SeedHistory(Call& call, const QString& user)
+{
+    static const QStringList stored{
+        "courseUuid",     "videoUuid",      "deviceCode",      "playStyle",      "isComplete",  "playTime",
+        "totalScore",     "accuracyScore",  "difficultyScore", "amountExercise", "accuracyMap", "calorieDevice",
+        "calorieScore",   "calorieVideo",   "exerciseAverage", "exerciseMax",    "exerciseCal", "exerciseStage1",
+        "exerciseStage2", "exerciseStage3", "exerciseStage4",  "exerciseStage5", "heartNumMap"};
+    const QDate today = QDate::currentDate();
+    // Oldest first, as they were made: the play log lists the newest first by the order in which runs were stored.
+    for (const QJsonObject& run : call.content.List("demoHistory")) {
+        const QDateTime start(today.addDays(-run["daysAgo"].toInt()), QTime::fromString(run["time"].toString()));
+        const QString stop = start.addSecs(run["playTime"].toInt()).toString("yyyy-MM-dd HH:mm:ss");
+        QStringList columns{"uuid", "user", "createdTime"};
+        QVariantList values{NewUuid(), user, stop};
+        if (run.contains("heartNumMap")) {
+            columns << "exerciseStartTime"
+                    << "exerciseStopTime";
+            values << start.toString("yyyy-MM-dd HH:mm:ss") << stop;
+        }
+        for (const QString& column : stored) {
+            if (run.contains(column)) {
+                columns << column;
+                values << run[column].toVariant();
+            }
+        }
+        call.db.Run("INSERT INTO plays (" + columns.join(", ") + ") VALUES ("
+                        + QStringList(columns.size(), "?").join(", ") + ")",
+                    values);
+        call.db.Run("INSERT OR IGNORE INTO history (user, courseUuid) VALUES (?, ?)", {user, run["courseUuid"]});
+    }
+}
+
 QJsonObject TrainingTotals(Call& call)
 {
     const Totals totals(Plays(call));

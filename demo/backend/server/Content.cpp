@@ -9,6 +9,10 @@ Content::Content(const QString& cataloguePath, const QString& mediaFolder)
         m_sections = Merged(m_sections, ReadJsonFile(file.filePath()));
     if (!cataloguePath.isEmpty()) {
         m_sections = Merged(m_sections, ReadJsonFile(cataloguePath));
+        // The demo user's earlier training, made with the catalogue.
+        const QString history = QFileInfo(cataloguePath).absoluteDir().filePath("history.json");
+        if (QFileInfo::exists(history))
+            m_sections = Merged(m_sections, ReadJsonFile(history));
         const QDir media = mediaFolder.isEmpty() ? QFileInfo(cataloguePath).absoluteDir() : QDir(mediaFolder);
         m_mediaFolder = media.canonicalPath() + '/';
     }

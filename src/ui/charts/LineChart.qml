@@ -28,6 +28,8 @@ Item {
     /// The marked entry, -1 for none.
     property int currentIndex: -1
     property string unit
+    /// The curves' width; a chart of many entries reads better with thin ones.
+    property real lineWidth: 2 * Theme.stroke
     property int tickCount: 4
     /// The size of the ticks' numbers, the unit, the x labels and the legend.
     property int labelSize: Theme.fontCaption
@@ -234,7 +236,7 @@ Item {
                     ShapePath {
                         fillColor: Theme.clear
                         strokeColor: curve.color
-                        strokeWidth: 2 * Theme.stroke
+                        strokeWidth: chart.lineWidth
                         capStyle: ShapePath.RoundCap
                         joinStyle: ShapePath.RoundJoin
 
