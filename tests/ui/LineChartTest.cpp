@@ -128,4 +128,35 @@ TEST_F(LineChart, EachNamedSeriesHasALegendThatCanBeHidden)
     EXPECT_TRUE(shown(1)) << "a named series not listed shows its legend";
 }
 
+TEST_F(LineChart, ACurveIsDrawnAtTheHeightOfItsTicks)
+{
+    // 110 lies two fifths of the way from the tick 100 to the tick 150 above it; 0 on the bottom tick.
+    Make("values: [0, 110]\nlabels: ['a', 'b']\nunit: 'bpm'\nlineColor: '#ff0000'\nlineWidth: 2");
+    std::map<int, double> ticks;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        const QVariant tick = item->property("modelData");
+        if (tick.isValid() && item->property("entry").isNull())
+            ticks[tick.toInt()] = item->mapToScene({0, 0}).y();
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(chart.get());
+    ASSERT_TRUE(ticks.contains(100) && ticks.contains(150)) << ticks.size();
+    QTest::qWait(1500); // it fades in
+    const QImage picture = window.grabWindow();
+    // The reddest pixel of the curve's right end.
+    int top = -1;
+    const int x = int(chart->width()) - 40;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (pixel.red() > 200 && pixel.green() < 80) {
+            top = y;
+            break;
+        }
+    }
+    ASSERT_GE(top, 0) << "the curve is drawn";
+    const double expected = ticks[100] + (ticks[150] - ticks[100]) * 0.2;
+    EXPECT_NEAR(top, expected, 12) << "ticks 100 at " << ticks[100] << ", 150 at " << ticks[150];
+}
+
 } // namespace

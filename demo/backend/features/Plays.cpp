@@ -85,6 +85,25 @@ Response GetIntensity(Call& call)
                             {{"videoPlayUuid", play["uuid"]}, {"heartPointLog", Pick(play, {"heartNumMap"})}}));
 }
 
+/// The run's accuracy averaged over five equal sections of its curve, whose keys are times that sort as texts.
+QJsonObject SectionScores(const QJsonObject& play)
+{
+    const QJsonObject curve = QJsonDocument::fromJson(play["accuracyMap"].toString().toUtf8()).object();
+    QList<double> values;
+    for (const QJsonValue value : curve)
+        values << (value.isString() ? value.toString().toDouble() : value.toDouble());
+    QJsonObject sections;
+    for (qsizetype section = 0; section < Zones.size(); ++section) {
+        const qsizetype from = section * values.size() / Zones.size();
+        const qsizetype to = (section + 1) * values.size() / Zones.size();
+        double sum = 0;
+        for (qsizetype i = from; i < to; ++i)
+            sum += values[i];
+        sections.insert(Zones[section], to > from ? QString::number(std::lround(sum / double(to - from))) : "0");
+    }
+    return sections;
+}
+
 /// The run beside the caller's previous run of the video and the best run of anyone.
 Response GetComparison(Call& call)
 {
@@ -100,7 +119,7 @@ Response GetComparison(Call& call)
         return QJsonObject{{"heartNumMap", run["heartNumMap"].toString()}};
     };
     return call.Data(QJsonObject{
-        {"scorePiecewiseMap", Pick(play, Zones)},
+        {"scorePiecewiseMap", SectionScores(play)},
         {"accuracyUserLog", accuracy(play)},
         {"accuracyUserVideoLog", accuracy(previous)},
         {"accuracyVideoLog", accuracy(best)},

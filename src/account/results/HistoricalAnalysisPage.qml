@@ -67,7 +67,7 @@ Page {
 
         AnalysisPanel {
             visible: page.loaded
-            title: Texts.local("Calories")
+            title: Texts.local("Calories burnt")
             note: Texts.local("kcal burnt in each run")
             chartHeight: 240
 

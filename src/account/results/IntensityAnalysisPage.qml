@@ -86,17 +86,7 @@ Page {
                 spacing: Theme.spaceM
 
                 Icon { name: "heart-pulse"; color: Theme.textSecondary; size: Theme.iconL }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spaceXS
-
-                    Heading { Layout.fillWidth: true; text: Texts.local("No heart rate was measured") }
-                    Body {
-                        Layout.fillWidth: true
-                        color: Theme.textSecondary
-                        text: Texts.local("Wear a heart-rate belt while you train to see your zones here.")
-                    }
-                }
+                Heading { Layout.fillWidth: true; text: Texts.local("No heart rate was measured") }
             }
         }
 

@@ -164,6 +164,14 @@ QList<qreal> ChartScale::ticks() const
     return {ticks.begin(), ticks.end()};
 }
 
+QList<qreal> ChartScale::tickHeights() const
+{
+    QList<qreal> heights;
+    for (const double tick : m_axis.Ticks())
+        heights.append(heightOf(tick));
+    return heights;
+}
+
 QList<QPointF> ChartScale::points() const
 {
     return ChartGeometry::CurvePoints({m_values.begin(), m_values.end()}, m_axis, m_size);

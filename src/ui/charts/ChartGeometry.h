@@ -63,6 +63,8 @@ class ChartScale : public QObject {
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY changed)
     Q_PROPERTY(int tickCount READ tickCount WRITE setTickCount NOTIFY changed)
     Q_PROPERTY(QList<qreal> ticks READ ticks NOTIFY changed)
+    /// The ticks' distances from the bottom of the plot, which follow its size.
+    Q_PROPERTY(QList<qreal> tickHeights READ tickHeights NOTIFY changed)
     Q_PROPERTY(qreal step READ step NOTIFY changed)
     Q_PROPERTY(int decimals READ decimals NOTIFY changed)
     /// For a PathPolyline.
@@ -82,6 +84,7 @@ public:
     void setTickCount(int count);
 
     QList<qreal> ticks() const;
+    QList<qreal> tickHeights() const;
     qreal step() const { return m_axis.step; }
     int decimals() const { return m_axis.Decimals(); }
     QList<QPointF> points() const;

@@ -170,9 +170,11 @@ Item {
                 id: tick
 
                 required property real modelData
+                required property int index
 
                 width: plot.width
-                y: plot.height - axis.heightOf(modelData)
+                // From the list, whose change the binding hears of, so that the ticks follow the plot's size.
+                y: plot.height - (axis.tickHeights[index] ?? 0)
 
                 Rectangle {
                     width: parent.width
@@ -228,6 +230,8 @@ Item {
                 readonly property color color: chart.colors[index]
 
                 anchors.fill: parent
+                // Series 0 lies on top, so that a curve equal to another still shows.
+                z: 3 - index
 
                 Shape {
                     anchors.fill: parent
