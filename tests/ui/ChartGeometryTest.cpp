@@ -68,7 +68,8 @@ TEST(ChartGeometry, XLabelsAreThinnedSoThatNoneOverlaps)
         {366, 730, 90, 24, 57},
         {1, 600, 500, 20, 1},
         {0, 600, 80, 20, 1},
-        {5, 0, 80, 20, 1},
+        // Not laid out yet: one label.
+        {5, 0, 80, 20, 5},
     };
     for (const auto& [count, width, labelWidth, gap, stride] : cases) {
         SCOPED_TRACE(testing::Message() << count << " entries across " << width);

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -55,6 +56,19 @@ QPoint Reach(ScriptRunner& runner, const QString& name, int index = 0)
 void Tap(ScriptRunner& runner, const QString& name, int index = 0)
 {
     QTest::mouseClick(Window(), Qt::LeftButton, {}, Reach(runner, name, index));
+    runner.Settle();
+}
+
+/// A click at a place of the item: X and Y are shares of its width and height from its upper left corner.
+void Touch(ScriptRunner& runner, const ScriptLine& line)
+{
+    Reach(runner, line.Word(1));
+    const QQuickItem* const item = ItemFinder::Named(line.Word(1)).value(0);
+    if (!item)
+        throw Error("it is not showing");
+    const QPointF share(std::clamp(line.Number(2), 0.0, 1.0), std::clamp(line.Number(3), 0.0, 1.0));
+    const QPointF point = item->mapToScene({share.x() * item->width(), share.y() * item->height()});
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, point.toPoint());
     runner.Settle();
 }
 
@@ -231,6 +245,7 @@ void AddInterfaceCommands(ScriptRunner& runner)
     add("wait", [](auto& runner, auto& line) { Wait(runner, line, true); });
     add("gone", [](auto& runner, auto& line) { Wait(runner, line, false); });
     add("tap", [](auto& runner, auto& line) { Tap(runner, line.Word(1), int(line.Number(2, 0))); });
+    add("touch", Touch);
     add("type", Type);
     add("drag", Drag);
     add("back", [](auto& runner, auto&) { Press(runner, Input::BackKey); });

@@ -89,8 +89,12 @@ QList<QPointF> CurvePoints(const std::vector<double>& values, const Axis& axis, 
 
 int LabelStride(int count, double width, double labelWidth, double gap)
 {
-    if (count < 2 || !(width > 0))
+    if (count < 2)
         return 1;
+    // Before the plot has a width every entry stands at one place, where one label fits: a chart that is not laid
+    // out yet makes no more than that.
+    if (!(width > 0))
+        return count;
     const double spacing = width / double(count - 1);
     const double room = std::max(0.0, labelWidth) + std::max(0.0, gap);
     return std::clamp(int(std::ceil(room / spacing - 1e-9)), 1, count);

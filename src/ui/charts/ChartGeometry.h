@@ -34,7 +34,8 @@ Axis NiceAxis(const std::vector<double>& values, int count);
 QList<QPointF> CurvePoints(const std::vector<double>& values, const Axis& axis, QSizeF size);
 
 /// How many entries apart the labels under an x axis stand, so that labels of `labelWidth` with `gap` between them
-/// never overlap when `count` entries are spread evenly across `width` as `CurvePoints` spreads them. At least 1.
+/// never overlap when `count` entries are spread evenly across `width` as `CurvePoints` spreads them. At least 1; all
+/// of them while there is no width.
 int LabelStride(int count, double width, double labelWidth, double gap);
 /// The entry nearest to `x` among `count` entries spread across `width`, or -1 when there are none or `x` lies more
 /// than half a spacing off the plot.
