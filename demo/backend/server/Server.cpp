@@ -39,8 +39,8 @@ Response Failure(int status, int code, const QJsonValue& message)
 
 void Send(QTcpSocket* socket, const Response& response)
 {
-    socket->write(response.Head());
-    socket->write(response.body);
+    // In one write: a head sent apart from its body waits on the client's delayed acknowledgement, some 40 ms.
+    socket->write(response.Head() + response.body);
 }
 
 } // namespace

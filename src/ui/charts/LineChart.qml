@@ -146,6 +146,16 @@ Item {
         text: chart.longestLabel()
     }
 
+    // How many labels stand under the axis, reckoned afresh from the labels, the plot and the widest label's
+    // measure, and none while that measure is still of labels that have gone: a stride kept from before would make
+    // hundreds of labels for a year of days, if only for a moment.
+    function shownLabels() {
+        if (labels.length === 0 || widestLabel.text !== longestLabel())
+            return 0
+        const entries = Math.max(values.length, values1.length, values2.length, labels.length)
+        return Math.ceil(labels.length / axis.labelStride(entries, plot.width, widestLabel.advanceWidth, Theme.spaceS))
+    }
+
     // The labels' spacing, in entries; the thinning is reckoned with the widest label, so that none overlaps.
     readonly property int labelStride: axis.labelStride(count, plot.width, widestLabel.advanceWidth,
                                                                 Theme.spaceS)
@@ -196,7 +206,7 @@ Item {
         // Every labelStride-th label, counted from the first entry.
         Repeater {
             objectName: "xLabels"
-            model: chart.labels.length > 0 ? Math.ceil(chart.labels.length / chart.labelStride) : 0
+            model: chart.shownLabels()
 
             Body {
                 required property int index
