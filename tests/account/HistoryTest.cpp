@@ -10,6 +10,7 @@
 #include "shell/forms/UIFormAssetNames.h"
 #include "tests/support/SteppedAccount.h"
 #include "tests/support/TestBackend.h"
+#include "ui/text/Format.h"
 
 using namespace UIFormAssetNames;
 
@@ -230,7 +231,7 @@ TEST_F(CaloriePage, ATapOnADayWithCaloriesListsItsRunsAndAnyOtherTapChangesNothi
     ASSERT_TRUE(StepUntil([&] { return Loaded() && page->ChartValues().last() == 129; }));
     page->ChartTapped(int(page->ChartLabels().size()) - 1);
     EXPECT_TRUE(StepUntil([&] { return Loaded() && Shown().size() == 3; }));
-    EXPECT_EQ(page->RowsPeriod.text(), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(page->RowsPeriod.text(), Format::Date(QDate::currentDate())) << "the day in words";
 }
 
 TEST_F(CaloriePage, AChipNarrowsChartAndRowsAndALabelWithoutRunsClearsTheRows)

@@ -10,6 +10,7 @@
 #include "platform/framework/Texts.h"
 #include "shell/GameEntry.h"
 #include "shell/forms/UIFormAssetNames.h"
+#include "ui/text/Format.h"
 
 #include <QRegularExpression>
 
@@ -228,7 +229,7 @@ void F02_ConsumeDetails::ChartTapped(int index)
     const QString label = tooltip.KorvatoGetFormatterContentIndexString();
     // Only a day with calories has a period; a tap on any other changes nothing.
     if (const auto day = timeDic.constFind(label); !label.isEmpty() && day != timeDic.cend()) {
-        RowsPeriod.setText(label);
+        RowsPeriod.setText(Format::Date(day->startTime.date()));
         GetUserPlayLog(day->startTime, day->endTime, uuid);
     }
 }
