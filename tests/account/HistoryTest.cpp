@@ -197,7 +197,7 @@ protected:
 
 TEST_F(CaloriePage, TheTotalTheChartOfTheYearAndTheRunsOfTheWeek)
 {
-    EXPECT_EQ(page->grandTotal.center.text(), "1234");
+    EXPECT_EQ(page->grandTotal.center.text(), "1,234") << "as the my page wrote it";
     EXPECT_EQ(page->grandTotal.centerDown.text(),
               GameEntry::GetLocalText("Equivalent to") + " 3 " + GameEntry::GetLocalText("Burgers"));
     EXPECT_FALSE(page->grandTotal.foodImg.image().isNull());

@@ -103,7 +103,8 @@ void F02_ConsumeDetails::OnOpen(const OpenRequest& request)
     const QString shown = panel && *panel ? (*panel)->centerNumber.text() : QString();
     const int calories = CenterCalories(shown);
     grandTotal.total.setText(GameEntry::GetLocalText("Calories in total"));
-    grandTotal.center.setText(QString::number(calories));
+    // Written as the my page writes it.
+    grandTotal.center.setText(Format::Count(calories));
     grandTotal.rightUp.setText(GameEntry::GetLocalText("kcal"));
     grandTotal.centerDown.setText({});
     grandTotal.foodImg.setImage({});
@@ -273,13 +274,6 @@ void F02_ConsumeDetails::Order()
 void F02_ConsumeDetails::OnButtonClickMessage(const ButtonMessage& message)
 {
     UIViewForm::OnButtonClickMessage(message);
-    if (message.ButtonName != "HistoricalData")
-        return;
-    for (QQuickItem* item = message.Button; item; item = item->parentItem()) {
-        if (const MyDetails* const row = GetComponent<MyDetails>(item)) {
-            if (row->logListItem())
-                PushAndOpen(UIView_F02_4_DataSettlement, *row->logListItem());
-            return;
-        }
-    }
+    if (const std::optional<LogListItem> run = MyDetails::PressedRun(message))
+        PushAndOpen(UIView_F02_4_DataSettlement, *run);
 }

@@ -60,9 +60,16 @@ void F02_3History::GetHistory()
             cumulative.setText(QString::number(reply.data.cumulativeNum));
             consume.setText(QString::number(reply.data.totalCalorie));
             HistoryState.setStatus(reply.data.logList.isEmpty() ? LoadState::SuccessNotData : LoadState::Success);
-            PrepareList();
+            StartCoroutine(PrepareListWhenStarted());
         }),
         WhileOpen([this](const ResponseData&) { HistoryState.setStatus(LoadState::Fail); }));
+}
+
+Routine F02_3History::PrepareListWhenStarted()
+{
+    while (pagedList && !pagedList->IsInitialized())
+        co_await NextFrame();
+    PrepareList();
 }
 
 void F02_3History::PrepareList()
@@ -89,13 +96,6 @@ void F02_3History::OnButtonClickMessage(const ButtonMessage& message)
         GameEntry::SharePictureByUserHistoryData(now.addYears(-1), now);
         return;
     }
-    if (message.ButtonName != "HistoricalData")
-        return;
-    for (QQuickItem* item = message.Button; item; item = item->parentItem()) {
-        if (const MyDetails* const row = GetComponent<MyDetails>(item)) {
-            if (row->logListItem())
-                PushAndOpen(UIView_F02_4_DataSettlement, *row->logListItem());
-            return;
-        }
-    }
+    if (const std::optional<LogListItem> run = MyDetails::PressedRun(message))
+        PushAndOpen(UIView_F02_4_DataSettlement, *run);
 }

@@ -49,5 +49,7 @@ protected:
 private:
     void GetHistory();
     void PrepareList();
+    /// Prepares the list once it has started: a reply can come before the list has made its store.
+    Routine PrepareListWhenStarted();
     void selectCount(int) {}
 };

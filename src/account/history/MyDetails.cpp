@@ -1,5 +1,6 @@
 #include "MyDetails.h"
 
+#include "platform/engine/SceneObjects.h"
 #include "shell/GameEntry.h"
 #include "ui/text/Format.h"
 
@@ -43,4 +44,15 @@ void F02_3_PagedHistorical::SetData(const QVariant& model, int)
 {
     if (myDetails)
         myDetails->SetRecord(model);
+}
+
+std::optional<LogListItem> MyDetails::PressedRun(const ButtonMessage& message)
+{
+    if (message.ButtonName != "HistoricalData")
+        return std::nullopt;
+    for (QQuickItem* item = message.Button; item; item = item->parentItem()) {
+        if (const MyDetails* const row = GetComponent<MyDetails>(item))
+            return row->logListItem();
+    }
+    return std::nullopt;
 }

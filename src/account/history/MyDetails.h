@@ -2,6 +2,7 @@
 
 #include "backend/records/StatisticsRecords.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/framework/forms/ButtonMessage.h"
 #include "platform/framework/forms/PageState.h"
 #include "shell/widgets/lists/PagedListBase.h"
 
@@ -35,6 +36,8 @@ public:
 
     /// A run's calories as a number; a missing or garbled figure counts as none.
     static int Calories(const LogListItem& item);
+    /// The run of the row whose button sent the message, when it is a row's "HistoricalData" with a run.
+    static std::optional<LogListItem> PressedRun(const ButtonMessage& message);
 
 signals:
     void logListItemChanged();

@@ -22,7 +22,7 @@ Page {
     readonly property list<color> zoneColors: [Theme.heartZone1, Theme.heartZone2, Theme.heartZone3,
         Theme.heartZone4, Theme.heartZone5]
 
-    // A rate against the user's maximum: its ring, the beats and what it is.
+    // A rate against the user's maximum: its ring with the share, the beats, and what it is across the card.
     component Share: Card {
         id: share
 
@@ -32,6 +32,7 @@ Page {
         property string label
 
         Layout.preferredWidth: 1
+        spacing: Theme.spaceS
 
         RowLayout {
             Layout.fillWidth: true
@@ -39,10 +40,10 @@ Page {
 
             RingChart {
                 objectName: share.gauge.objectName
-                implicitWidth: 200
+                implicitWidth: 180
                 parts: [share.gauge.share]
                 colors: [Theme.accent]
-                thickness: 20
+                thickness: 18
 
                 Body {
                     anchors.centerIn: parent
@@ -51,19 +52,15 @@ Page {
                     font.bold: true
                 }
             }
-            ColumnLayout {
+            RowLayout {
                 Layout.fillWidth: true
-                spacing: 0
+                spacing: Theme.spaceXS
 
-                RowLayout {
-                    spacing: Theme.spaceXS
-
-                    Title { field: share.rate }
-                    Caption { Layout.alignment: Qt.AlignBaseline; text: Texts.local("bpm") }
-                }
-                Caption { Layout.fillWidth: true; text: share.label; maximumLineCount: 2 }
+                Title { field: share.rate }
+                Caption { Layout.alignment: Qt.AlignBaseline; text: Texts.local("bpm") }
             }
         }
+        Caption { Layout.fillWidth: true; text: share.label; maximumLineCount: 2 }
     }
 
     ScrollColumn {
@@ -93,7 +90,7 @@ Page {
         AnalysisPanel {
             visible: page.measured
             title: Texts.local("Minutes per zone")
-            chartHeight: 360
+            chartHeight: Math.max(320, zoneList.implicitHeight)
 
             RowLayout {
                 anchors.fill: parent
@@ -108,6 +105,8 @@ Page {
                     thickness: 56
                 }
                 ColumnLayout {
+                    id: zoneList
+
                     Layout.fillWidth: true
                     spacing: Theme.spaceS
 
@@ -130,7 +129,7 @@ Page {
                             }
                             Body { Layout.fillWidth: true; text: page.zoneNames[zone.index] }
                             Body {
-                                text: Format.decimal(form.heartZone[zone.index], 1) + " " + Texts.local("min")
+                                text: Format.decimal(form.heartZone[zone.index], 1)
                                 font.bold: true
                             }
                         }
