@@ -19,6 +19,7 @@ std::vector<Asset> TrainingLayouts()
         {Form, View_D02_2, "Korvato/Training/forms/TrainingSettingsPage.qml"},
         {Form, View_D06, "Korvato/Training/results/ResultsPage.qml"},
         {Form, View_D06_1, "Korvato/Training/results/CinemaResultsPage.qml"},
+        {Form, View_SettlementPage, "Korvato/Training/exam/ExamResultPage.qml"},
         {Form, GetAssetBundleName(View_FitnessHome), "Korvato/Training/catalogue/FitnessHomePage.qml"},
         {Form, GetAssetBundleName(View_CourseList), "Korvato/Training/catalogue/CourseListPage.qml"},
         {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
