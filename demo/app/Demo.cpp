@@ -19,6 +19,7 @@
 #include "games/SummarySample.h"
 #include "motion/model/DetectRedis.h"
 #include "motion/model/EngineUtils.h"
+#include "platform/devices/AppLinks.h"
 #include "platform/devices/Gallery.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/engine/Screen.h"
@@ -202,6 +203,12 @@ void Demo::AddCommands(ScriptRunner& runner)
         const QString output = RunBackendCommand(line.Rest(1), BackendControl(m_backendAddress), m_backend.get());
         if (!output.isEmpty())
             ScriptRunner::Print(output);
+    });
+    // As the desktop hands the running app a link.
+    runner.Add("link", [](const ScriptLine& line) {
+        if (line.Rest(1).isEmpty())
+            throw Error("link takes a link");
+        AppLinks::Instance().Deliver(line.Rest(1));
     });
     runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
     AddGameHandCommands(runner, *m_hand);

@@ -2,10 +2,12 @@
 #include "app/CommandLine.h"
 #include "backend/http/HttpClient.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "platform/devices/AppLinks.h"
 #include "script/InterfaceCommands.h"
 #include "script/Monkey.h"
 #include "script/ScriptRunner.h"
 #include "shell/GameEntry.h"
+#include "training/links/DeepLinkLogin.h"
 
 #include <QGuiApplication>
 
@@ -23,7 +25,9 @@ int main(int argc, char** argv)
         {"window", "Run the script in a real window."},
         {"camera", "What the camera shows: " + SimulatedCamera::Modes() + ".", "mode"},
     });
+    parser.addPositionalArgument("link", "Start with this korvato: link; a running demo is handed it.", "[link]");
     ProcessCommandLine(parser, argc, argv);
+    const QString link = parser.positionalArguments().value(0);
 
     const bool scripted = parser.isSet("script");
     if (scripted && !parser.isSet("window"))
@@ -35,10 +39,17 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
 
     return ReportingErrors([&] {
+        // A script's run keeps to itself: it takes its later links from its script, not from other starts.
+        if (!scripted && !link.isEmpty() && AppLinks::HandToRunning(link))
+            return 0;
+        AppLinks links(link);
+        if (!scripted)
+            links.Listen();
         Demo demo({.dataFolder = parser.value("data"),
                    .backendAddress = parser.value("backend"),
                    .scripted = scripted,
                    .camera = parser.value("camera")});
+        DeepLinkLogin::Instance();
         const QString firstScene = parser.isSet("gallery") ? Demo::GalleryScene : App::StartScene;
         if (!scripted)
             return demo.Application().Run(firstScene);

@@ -80,8 +80,10 @@ Routine DeepLinkManager::StartListening()
 {
     co_await Seconds(0.2f);
     try {
-        if (!AppLinks::Exists())
-            throw Error("The app takes no links");
+        if (!AppLinks::Exists()) {
+            Log::Debug("This run takes no links");
+            co_return;
+        }
         AppLinks& links = AppLinks::Instance();
         m_links = connect(&links, &AppLinks::linkActivated, this,
                           [this](const QString& link) { Guard([&] { OnDeepLinkActivated(link); }); });

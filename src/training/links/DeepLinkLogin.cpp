@@ -32,7 +32,7 @@ void DeepLinkLogin::Begin()
 {
     try {
         if (!AppLinks::Exists())
-            throw Error("The app takes no links");
+            return;
         AppLinks& links = AppLinks::Instance();
         Log::Debug("absoluteURL: " + DeepLinkManager::WithoutQuery(links.LaunchLink()));
         connect(&links, &AppLinks::linkActivated, this,
