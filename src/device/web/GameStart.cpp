@@ -4,6 +4,7 @@
 #include "backend/DeploymentSettings.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "device/share/BrennoltShare.h"
+#include "platform/devices/AppLinks.h"
 #include "platform/devices/SystemServices.h"
 #include "platform/devices/WebView.h"
 #include "platform/engine/SceneObjects.h"
@@ -165,6 +166,9 @@ void GameStart::OnMessage(const WebViewMessage& message)
             Devices::Get<SystemServices>().OpenUrl(address);
     } else if (message.Path == "obtainsharing" && message.Args.contains("Url")) {
         BrennoltShare::ShareURLWithText("Test", message.Args.value("Url"));
+    } else if (message.Args.contains("param") && AppLinks::Exists()) {
+        // A link of the app's own on the page, such as the partner's start of an exam.
+        AppLinks::Instance().Deliver(message.RawUrl.toString(QUrl::FullyEncoded));
     }
 }
 
