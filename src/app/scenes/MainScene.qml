@@ -18,6 +18,8 @@ FrameworkRoot {
     DeepLinkPageHandler_C04_CourseDetail {}
     DeepLinkPageHandler_D00_1_WhatIsSmart {}
     DeepLinkPageHandler_D01_4_1 {}
+    DeepLinkPageHandler_D01_SelectModel {}
+    DeepLinkPageHandler_D02_1_PlayNormalVideo {}
     DeepLinkPageHandler_DZ05_OnlineBattleTap {}
     DeepLinkPageHandler_E01_Member {}
     DeepLinkPageHandler_E03_1_Coupon {}

@@ -132,6 +132,62 @@ void DeepLinkPageHandler_D01_4_1::JumpPage(const QString& paraJson)
         });
 }
 
+namespace {
+
+void ShowCourse(const QString& courseUuid)
+{
+    KorvatoWebAPI::GetCourseToShowInfoFormCourseUuid(courseUuid, [](const CourseToShowListInfo& reply) {
+        if (!reply.data.isEmpty())
+            GameEntry::UIStack->PushAndOpen(GetAssetBundleName(View_CourseDetails), reply.data.front());
+    });
+}
+
+/// A video of a course, started as a link asks: only when the user may start it as the course details would let
+/// them. Otherwise the course's details open, whose start button says why and offers the membership or the course.
+void StartVideo(const QString& paraJson, const QString& form, bool playsPlainVideo)
+{
+    const QJsonObject para = Para(paraJson);
+    const QString courseUuid = Member(para, "courseUuid");
+    const QString videoUuid = Member(para, "videoUuid");
+    if (courseUuid.isEmpty() || videoUuid.isEmpty())
+        return;
+    CourseCheck(courseUuid, [=](const CourseDetailsResponseData& reply) {
+        const auto& videos = reply.data.videoList;
+        const auto found = std::ranges::find(videos, videoUuid, &TKorvatoVideo::uuid);
+        if (found == videos.end()) {
+            GameEntry::LogError("Not find videoUuid in VideoList,videoUuid is:" + videoUuid);
+            return;
+        }
+        const int index = int(found - videos.begin());
+        const CourseDetailsInfo course = reply.data;
+        KorvatoWebAPI::GetCourseButtonType(courseUuid, [=](const CourseButtonType& button) {
+            if (button.type != CourseButtonType::Start)
+                return ShowCourse(courseUuid);
+            KorvatoWebAPI::GetUserCourseAuthorityInfo(courseUuid, [=](const CourseAuthorityInfo& rights) {
+                if (rights.data.type != AuthorityInfo::Free && rights.data.type != AuthorityInfo::Entitled)
+                    return ShowCourse(courseUuid);
+                VarCourseDetailsInfo::Set(course);
+                VarVideoIndex::Set(index);
+                GameEntry::UIStack->PushAndOpen(form);
+                if (playsPlainVideo)
+                    KorvatoWebAPI::VerifyUserCourseAuthority(courseUuid, videoUuid, "0");
+            });
+        });
+    });
+}
+
+} // namespace
+
+void DeepLinkPageHandler_D01_SelectModel::JumpPage(const QString& paraJson)
+{
+    StartVideo(paraJson, View_D01, false);
+}
+
+void DeepLinkPageHandler_D02_1_PlayNormalVideo::JumpPage(const QString& paraJson)
+{
+    StartVideo(paraJson, View_D03_1, true);
+}
+
 void DeepLinkPageHandler_DZ05_OnlineBattleTap::JumpPage(const QString&) {}
 
 void DeepLinkPageHandler_E01_Member::JumpPage(const QString&)

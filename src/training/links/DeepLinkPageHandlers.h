@@ -77,6 +77,32 @@ protected:
     void JumpPage(const QString& paraJson) override;
 };
 
+/// A course's video, at the choice of its training mode. Only what the course details would start: otherwise the
+/// details open, with their own checks.
+class DeepLinkPageHandler_D01_SelectModel : public DeepLinkPageHandler_Base {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    QString page() const override { return "D01"; }
+
+protected:
+    void JumpPage(const QString& paraJson) override;
+};
+
+/// A course's video, played as a plain video. Only what the course details would start: otherwise the details open,
+/// with their own checks.
+class DeepLinkPageHandler_D02_1_PlayNormalVideo : public DeepLinkPageHandler_Base {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    QString page() const override { return "D02_1"; }
+
+protected:
+    void JumpPage(const QString& paraJson) override;
+};
+
 /// The online battles: opens nothing.
 class DeepLinkPageHandler_DZ05_OnlineBattleTap : public DeepLinkPageHandler_Base {
     Q_OBJECT
