@@ -37,13 +37,8 @@ QString Sentence(const char* pattern, const QStringList& parts)
 
 VantrelSettlementPage::VantrelSettlementPage()
 {
-    for (int i = 0; i < int(aryImage.size()); ++i)
-        aryImage[i] = new ObjectState(this, QString("aryImage%1").arg(i));
-}
-
-QList<ObjectState*> VantrelSettlementPage::aryImageList() const
-{
-    return {aryImage.begin(), aryImage.end()};
+    for (int i = 0; i < 4; ++i)
+        aryImage.push_back(new ObjectState(this, QString("aryImage%1").arg(i)));
 }
 
 void VantrelSettlementPage::SetImageActive(int index)

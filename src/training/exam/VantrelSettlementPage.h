@@ -2,7 +2,6 @@
 
 #include "shell/forms/UIViewForm.h"
 
-#include <array>
 #include <memory>
 
 struct ExamResultsData;
@@ -20,7 +19,7 @@ class VantrelSettlementPage : public UIViewForm {
     UI_FIELD(ButtonState, mBtn)
     UI_FIELD(ObjectState, resultObj) ///< Shown for a passed exam.
     /// The pass-state pictures: all passed, not passed, this stage passed, the top dan.
-    Q_PROPERTY(QList<ObjectState*> aryImage READ aryImageList CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ObjectState> aryImage READ aryImageProperty CONSTANT)
 
 public:
     enum Picture { AllPassed = 0, NotPassed = 1, StagePassed = 2, TopDan = 3 };
@@ -29,7 +28,8 @@ public:
 
     /// Shows the picture at this index and hides the others.
     void SetImageActive(int index);
-    QList<ObjectState*> aryImageList() const;
+    QList<ObjectState*> aryImageList() const { return aryImage; }
+    QQmlListProperty<ObjectState> aryImageProperty() { return {this, &aryImage}; }
 
     /// The result of the open request; none when it handed something else.
     std::shared_ptr<GetExamResult> Data;
@@ -42,5 +42,5 @@ private:
     void ShowResult(const ExamResultsData& result);
     void BtnEvent();
 
-    std::array<ObjectState*, 4> aryImage{};
+    QList<ObjectState*> aryImage;
 };
