@@ -39,8 +39,11 @@ Page {
         id: videoImageParent
 
         objectName: "VideoImageParent"
-        x: (form.placed ? form.videoPosition.x : page.width / 2) - width / 2
-        y: (form.placed ? form.videoPosition.y : page.height * 0.9) - height
+        readonly property point foot: form.placed ? parent.mapFromItem(null, form.videoPosition.x, form.videoPosition.y)
+                                                  : Qt.point(page.width / 2, page.height * 0.9)
+
+        x: foot.x - width / 2
+        y: foot.y - height
         height: page.height * 0.6
         width: height / 2
         scale: form.videoScale

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvato.Device
 import Korvato.Motion
 import Korvato.Platform
@@ -41,13 +40,16 @@ Page {
 
         property bool moved: false
 
+        // The form keeps the window's point, where the training page puts the coach.
         onPressed: mouse => {
             moved = false
-            form.OnPointerDown(mouse.x, mouse.y)
+            const point = mapToItem(null, mouse.x, mouse.y)
+            form.OnPointerDown(point.x, point.y)
         }
         onPositionChanged: mouse => {
             moved = true
-            form.OnDrag(mouse.x, mouse.y)
+            const point = mapToItem(null, mouse.x, mouse.y)
+            form.OnDrag(point.x, point.y)
         }
         onReleased: {
             if (moved)
@@ -59,9 +61,11 @@ Page {
     Image {
         id: coach
 
+        readonly property point foot: parent.mapFromItem(null, form.coachPosition.x, form.coachPosition.y)
+
         objectName: "coach"
-        x: form.coachPosition.x - width / 2
-        y: form.coachPosition.y - height
+        x: foot.x - width / 2
+        y: foot.y - height
         height: page.height * 0.6
         width: height / 2
         fillMode: Image.PreserveAspectFit
@@ -78,7 +82,7 @@ Page {
         radius: height / 2
         color: Theme.scrim
 
-        Label {
+        Body {
             id: tip
 
             objectName: "PlacementTip"
@@ -89,28 +93,39 @@ Page {
         }
     }
 
-    Column {
+    // The size, in a bar along the bottom, clear of where the coach usually stands.
+    Rectangle {
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.rightMargin: Theme.spaceL
-        spacing: Theme.spaceS
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spaceL
+        width: sizeRow.implicitWidth + 2 * Theme.spaceL
+        height: sizeRow.implicitHeight + 2 * Theme.spaceS
+        radius: Theme.radiusM
+        color: Theme.scrim
 
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Texts.local("Coach size")
-            font.pixelSize: Theme.fontBody
-            color: Theme.text
-        }
+        Row {
+            id: sizeRow
 
-        Slider {
-            objectName: "scaleSlider"
-            anchors.horizontalCenter: parent.horizontalCenter
-            orientation: Qt.Vertical
-            height: page.height * 0.5
-            from: size.minimum
-            to: size.maximum
-            value: size.value
-            onMoved: size.SetVal(value)
+            anchors.centerIn: parent
+            spacing: Theme.spaceM
+
+            Body {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.local("Coach size")
+                font.pixelSize: Theme.fontBody
+                color: Theme.text
+            }
+
+            Slider {
+                name: "scaleSlider"
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 480
+                from: size.minimum
+                to: size.maximum
+                stepSize: 0.05
+                value: size.value
+                onMoved: size.SetVal(value)
+            }
         }
     }
 }
