@@ -2,6 +2,7 @@
 
 #include "D09_1_Data.h"
 #include "motion/capture/PoseControlComponent.h"
+#include "motion/capture/WebCamScreenController.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
@@ -31,7 +32,9 @@ void D09_2_Form::OnOpen(const OpenRequest& request)
     }
     emit placementChanged();
     ShowCourseTexts();
-    if (PoseControlComponent* pose = GameEntry::PoseControl.get())
+    // The placement page hands its camera on; one that is running is not opened again.
+    PoseControlComponent* const pose = GameEntry::PoseControl.get();
+    if (pose && !(pose->camScreenController && pose->camScreenController->isPlaying()))
         pose->Init(true);
 }
 
@@ -64,7 +67,7 @@ void D09_2_Form::OnUpdate(float elapsed, float realElapsed)
     if (m_hearCalculation) {
         DataExerciseIntensity.setValue(NeedleRest - 250 * m_hearCalculation->AvgHeartPercentage());
         // AR mode shows the calories cut to whole ones.
-        DataCal.setText(QString::number(std::trunc(double(m_hearCalculation->GetCal())), 'f', 0));
+        DataCal.setText(QString::number(std::trunc(double(m_hearCalculation->_totalCal)), 'f', 0));
     }
 }
 
@@ -89,7 +92,11 @@ void D09_2_Form::GotoNext()
 
 void D09_2_Form::OnPlayCompleted()
 {
-    VarTKorvatoUserVideoPlayLog::Set(PlayLog("2"));
+    TKorvatoUserVideoPlayLog log = PlayLog("2");
+    // AR mode cuts the calories to whole ones, where cinema mode rounds them up.
+    const int calories = m_hearCalculation ? int(m_hearCalculation->_totalCal) : 0;
+    log.calorieScore = log.calorieVideo = log.calorieDevice = calories;
+    VarTKorvatoUserVideoPlayLog::Set(log);
     StoreHeartSummary();
     Replace(UIFormAssetNames::View_D06_1, D06_1::CourseType::AR);
 }
