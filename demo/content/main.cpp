@@ -36,8 +36,8 @@ namespace {
 constexpr int FramesPerSecond = 25;
 constexpr QSize Large{1280, 720};
 constexpr QSize Small{854, 480};
-/// The AR version: the coach upright, 540 by 960, and its matte beside it.
-constexpr QSize ARFrame{1080, 960};
+/// The AR version: the coach upright, 640 by 720, and its matte beside it.
+constexpr QSize ARFrame{1280, 720};
 constexpr double TeachingSeconds = 8;
 /// The home-page area of the hot courses, which the search page lists.
 const QString HotCourseArea = QStringLiteral("7");

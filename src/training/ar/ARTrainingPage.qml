@@ -44,8 +44,9 @@ Page {
 
         x: foot.x - width / 2
         y: foot.y - height
+        // The AR version's coach half is 640 by 720.
         height: page.height * 0.6
-        width: height / 2
+        width: height * 8 / 9
         scale: form.videoScale
         transformOrigin: Item.Bottom
 

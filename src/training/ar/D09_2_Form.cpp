@@ -22,6 +22,10 @@ void D09_2_Form::OnOpen(const OpenRequest& request)
     Screen::Instance().setNeverSleep(true);
     const std::optional<TKorvatoVideo> video = CourseVideoUtils::GetCurrentVideoInfo();
     LoadVideo(video ? video->uuid : QString(), KorvatoWebAPI::VideoURLsType::AR);
+    // A video that cannot be played brings no first frame: the loading pop-up that waits for one is not shown again.
+    disconnect(m_playerFailed);
+    if (VideoPlayer* const player = GameEntry::Video->GetMediaPlayer())
+        m_playerFailed = connect(player, &VideoPlayer::Failed, this, [this] { m_noVideo = true; });
     m_placed = false;
     m_scale = 1;
     m_position = {};
@@ -40,6 +44,7 @@ void D09_2_Form::OnOpen(const OpenRequest& request)
 
 void D09_2_Form::OnClose(bool isShutdown, const OpenRequest& request)
 {
+    disconnect(m_playerFailed);
     TrainingForm::OnClose(isShutdown, request);
     if (PoseControlComponent* pose = GameEntry::PoseControl.get())
         pose->CloseCamera();

@@ -39,4 +39,5 @@ private:
     QPointF m_position;
     double m_scale = 1;
     bool m_placed = false;
+    QMetaObject::Connection m_playerFailed;
 };

@@ -1,9 +1,12 @@
+#include "account/membership/CourseRightsPops.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/records/CourseRecords.h"
 #include "demo/camera/SimulatedCamera.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "motion/capture/WebCamScreenController.h"
+#include "platform/engine/SceneObjects.h"
 #include "platform/framework/forms/UIComponent.h"
+#include "platform/framework/forms/UIPopup.h"
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "tests/support/SteppedTraining.h"
@@ -130,4 +133,35 @@ TEST(ARVideoImage, TheMatteCutsTheCoachOut)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(coach.pixel(i, 0), cases[i][2]) << "case " << i;
     EXPECT_TRUE(ARVideoImage::Unpack(QImage(1, 4, QImage::Format_RGB32)).isNull());
+}
+
+TEST_F(ARCoach, WithoutItsAddressesThePageSaysSoOnceAndStaysUsable)
+{
+    backend.FailWithStatus("getVideTransInfoList", 500);
+    VideoManager::isStartPlay = false;
+    GameEntry::UI->OpenUIForm(View_D09_2, D09_1_Data{});
+    ASSERT_TRUE(GameEntry::UI->GetUIForm(View_D09_2));
+    ASSERT_TRUE(StepUntil([] { return PopupText("Toast") == GameEntry::GetLocalText("Get URL Error!"); }));
+    Advance(2);
+    EXPECT_FALSE(Popup("Loading")) << "no loading pop-up over the page";
+    Click("QuitCourse");
+    Frames(2);
+    EXPECT_FALSE(GameEntry::UI->GetUIForm(View_D09_2));
+    EXPECT_TRUE(StepUntil([] { return !CameraOn(); }));
+}
+
+TEST_F(ARCoach, TheClipsButtonAsksANonMemberToJoinAsTheCourseDetailsDo)
+{
+    GameEntry::UI->OpenUIForm(View_D09_2, D09_1_Data{});
+    auto* const form = dynamic_cast<D09_2_Form*>(GameEntry::UI->GetUIForm(View_D09_2));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->ResolveButton.active()) << "the video has teaching clips";
+    Click("ResolveButton");
+    ASSERT_TRUE(StepUntil([] { return Popup(BuyMemberPop::PopupName) != nullptr; }));
+    EXPECT_EQ(GetComponent<BuyMemberPop>(Popup(BuyMemberPop::PopupName))->Message.text(),
+              GameEntry::GetLocalText("Teaching clips are for members."));
+    Frames(2);
+    EXPECT_FALSE(GameEntry::UI->GetUIForm(GetAssetBundleName(View_CourseResolve)));
+    EXPECT_TRUE(GameEntry::UI->GetUIForm(View_D09_2)) << "the training stays, paused";
+    EXPECT_EQ(form->CourseState(), TrainingForm::ED03State::Pause);
 }
