@@ -36,6 +36,8 @@ namespace {
 constexpr int FramesPerSecond = 25;
 constexpr QSize Large{1280, 720};
 constexpr QSize Small{854, 480};
+/// The AR version: the coach upright, 640 by 720, and its matte beside it.
+constexpr QSize ARFrame{1280, 720};
 constexpr double TeachingSeconds = 8;
 /// The home-page area of the hot courses, which the search page lists.
 const QString HotCourseArea = QStringLiteral("7");
@@ -145,6 +147,30 @@ QImage Picture(QSize size, const Stance& stance, double figureShare)
     return image;
 }
 
+/// The AR version's frame: on the left the coach alone on black, on the right its matte, white where the coach is,
+/// so that the player cuts the coach out with its own edge and no trace of a background.
+QImage ARPicture(QSize half, const Stance& stance, double figureShare)
+{
+    QImage figure(half, QImage::Format_ARGB32_Premultiplied);
+    figure.fill(Qt::transparent);
+    {
+        QPainter painter(&figure);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Joints joints = stance.Place({half.width() / 2.0, half.height() * 0.95}, half.height() * figureShare);
+        PaintFigure(painter, joints, Outfit::Coach());
+    }
+    QImage frame(half.width() * 2, half.height(), QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    QPainter painter(&frame);
+    painter.drawImage(0, 0, figure);
+    const QImage alpha = figure.convertToFormat(QImage::Format_Alpha8);
+    QImage matte(half, QImage::Format_Grayscale8);
+    for (int y = 0; y < half.height(); ++y)
+        std::copy_n(alpha.constScanLine(y), half.width(), matte.scanLine(y));
+    painter.drawImage(half.width(), 0, matte);
+    return frame;
+}
+
 /// A click on every beat, a lower one on the first of four.
 std::vector<float> Beat(double from, double to, double bpm)
 {
@@ -229,22 +255,26 @@ void MakeRoutine(const Routine& routine, const QString& folder)
     VideoWriter large(folder + routine.uuid + "-1280.mp4", Large, FramesPerSecond, true);
     VideoWriter small(folder + routine.uuid + "-854.mp4", Small, FramesPerSecond, true);
     VideoWriter teaching(folder + routine.uuid + "-teaching.mp4", Small, FramesPerSecond, false);
+    VideoWriter ar(folder + routine.uuid + "-ar.mp4", ARFrame, FramesPerSecond, true);
     const int frames = int(routine.seconds * FramesPerSecond);
     for (int frame = 0; frame < frames; ++frame) {
         const double time = double(frame) / FramesPerSecond;
         const QImage picture = Picture(Large, routine.At(time), 0.8);
         large.AddFrame(picture);
         small.AddFrame(picture);
+        ar.AddFrame(ARPicture(QSize(ARFrame.width() / 2, ARFrame.height()), routine.At(time), 0.9));
         // The teaching clip shows the first moves, slowed to half speed.
         if (time < TeachingSeconds)
             teaching.AddFrame(Picture(Small, routine.At(routine.segments.value(0).first + time / 2), 0.8));
         const std::vector<float> sound = Beat(time, time + 1.0 / FramesPerSecond, routine.bpm);
         large.AddSound(sound);
         small.AddSound(sound);
+        ar.AddSound(sound);
     }
     large.Finish();
     small.Finish();
     teaching.Finish();
+    ar.Finish();
     WriteBytes(folder + routine.uuid + "-reference.json",
                QJsonDocument(Reference(routine)).toJson(QJsonDocument::Compact));
 }
@@ -402,6 +432,8 @@ int main(int argc, char** argv)
                 video.remove("routine");
                 video["duration"] = Clock(routine.seconds);
                 video["urls"] = QJsonObject{{"url1280", base + "-1280.mp4"}, {"url854", base + "-854.mp4"}};
+                // The AR version in one size: the coach and its matte side by side.
+                video["arUrls"] = QJsonObject{{"url854", base + "-ar.mp4"}};
                 video["reference"] = routine.uuid + "-reference.json";
                 video["videoCoverFileUrl"] = course["coverFileUrl"];
                 // The preview on the course details.

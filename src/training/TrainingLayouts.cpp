@@ -17,6 +17,8 @@ std::vector<Asset> TrainingLayouts()
         {Form, View_D03_Exam, "Korvato/Training/forms/ExamTrainingPage.qml"},
         {Form, View_D03_1, "Korvato/Training/forms/CinemaPage.qml"},
         {Form, View_D02_2, "Korvato/Training/forms/TrainingSettingsPage.qml"},
+        {Form, View_D09_1, "Korvato/Training/ar/PlacementPage.qml"},
+        {Form, View_D09_2, "Korvato/Training/ar/ARTrainingPage.qml"},
         {Form, View_D06, "Korvato/Training/results/ResultsPage.qml"},
         {Form, View_D06_1, "Korvato/Training/results/CinemaResultsPage.qml"},
         {Form, View_SettlementPage, "Korvato/Training/exam/ExamResultPage.qml"},

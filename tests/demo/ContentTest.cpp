@@ -91,6 +91,19 @@ TEST_F(Content, EveryVideoComesInTwoSizesWithATeachingClipAndReferenceMotion)
     }
 }
 
+TEST_F(Content, EveryVideoHasAnARVersionOfItsOwn)
+{
+    for (const QJsonValue course : courses) {
+        for (const QJsonValue video : course["videos"].toArray()) {
+            SCOPED_TRACE(video["uuid"].toString().toStdString());
+            const QJsonObject ar = video["arUrls"].toObject();
+            const QString path = Media(ar["url854"]);
+            EXPECT_TRUE(QFileInfo(path).size() > 100'000);
+            EXPECT_NE(path, Media(video["urls"]["url854"])) << "the cut-out coach, not the course video";
+        }
+    }
+}
+
 /// Each routine's reference: a pose every 100 ms through each unit, all ten bones moving in every segment, and a still
 /// second at the end.
 TEST_F(Content, RoutinesMoveEveryBoneInEverySegmentAndEndOutsideThem)

@@ -71,8 +71,12 @@ Response ReportStart(Call& call)
 
 Response PlayAddresses(Call& call)
 {
-    call.Int("videoMode");
-    return call.Data(RequestedVideo(call, "videoUuid").value("urls").toObject());
+    // Mode 2 is the AR version, the coach cut out; the other modes play the course video itself.
+    const bool ar = call.Int("videoMode") == 2;
+    const QJsonObject video = RequestedVideo(call, "videoUuid");
+    if (ar && !video.contains("arUrls"))
+        throw Refusal{Say("This video has no AR version.", "该视频没有 AR 版本。")};
+    return call.Data(video.value(ar ? "arUrls" : "urls").toObject());
 }
 
 QString ReferencePath(Call& call)

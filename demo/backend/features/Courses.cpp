@@ -166,6 +166,7 @@ Response Details(Call& call, const QJsonObject& course)
     QJsonArray videos;
     for (QJsonObject video : ToRows(course["videos"])) {
         video.remove("urls");
+        video.remove("arUrls");
         video.remove("reference");
         videos << Merged({{"sortNo", videos.size() + 1}}, video);
     }

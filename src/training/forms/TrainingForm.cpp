@@ -1,11 +1,13 @@
 #include "TrainingForm.h"
 
+#include "account/membership/CourseRightsPops.h"
 #include "backend/KorvatoWebAPI.h"
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "device/bluetooth/BluetoothComponent.h"
 #include "device/host/ThirdPartySdkManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/UIPopup.h"
@@ -282,16 +284,38 @@ void TrainingForm::OnButtonClickMessage(const ButtonMessage& message)
         PlayCourse();
         return;
     }
-    if (name == "ResolveButton") {
-        if (const std::optional<TKorvatoVideo> video = TrainedVideo())
-            Replace(GetAssetBundleName(View_CourseResolve), *video);
-    }
+    if (name == "ResolveButton")
+        OpenResolve();
     if (name == "ScreencastHelp") {
         if (ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance())
             sdk->OpenCastPage();
     }
     if (name == "Feedback")
         Replace(UIView_E04_1_1_Feedback, {});
+}
+
+void TrainingForm::OpenResolve()
+{
+    const std::optional<TKorvatoVideo> video = TrainedVideo();
+    if (!video)
+        return;
+    // The same check as the clips of the course's details: they are for members, and others are offered the
+    // membership.
+    if (GameEntry::UserData->GetUserInfo().userMemberRelation.IsMember()) {
+        Replace(GetAssetBundleName(View_CourseResolve), *video);
+        return;
+    }
+    PauseCourse();
+    UIPopup* const popup = UIPopup::GetPopup(BuyMemberPop::PopupName);
+    if (!popup)
+        return;
+    if (BuyMemberPop* const pop = GetComponent<BuyMemberPop>(popup))
+        pop->SetMessageKey("Teaching clips are for members.");
+    popup->SetButtonsCallbacks({{}, [self = QPointer(this)] {
+                                    if (self)
+                                        self->Replace(UIView_E01_Member, {});
+                                }});
+    popup->Show();
 }
 
 void TrainingForm::CloseSettings()

@@ -98,6 +98,8 @@ protected:
 
 private:
     void OnResolutionChosen(int index);
+    /// The teaching clips of the video, for members; others get the membership's pop-up.
+    void OpenResolve();
     /// Another page that this one opened over itself, which ends with the run.
     void CloseSettings();
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "device/permission/PermissionSpecification.h"
+#include "shell/forms/UIViewForm.h"
+#include "training/ar/SliderChangeSize.h"
+
+#include <QVector3D>
+
+/// The AR coach's placement: the camera picture with the coach over it. A touch puts the coach where the finger is,
+/// a drag moves it, the slider sizes it, and lifting the finger after a drag starts the AR training there. The camera
+/// opens in AR mode and stays open for the training; leaving in any other way closes it.
+class D09_1_FromUI : public UIViewForm {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Where the coach picture stands, in page coordinates; far outside the page until the first touch.
+    Q_PROPERTY(QPointF coachPosition READ coachPosition NOTIFY coachPositionChanged)
+    Q_PROPERTY(SliderChangeSize* slider MEMBER slider)
+    Q_PROPERTY(PermissionSpecification* permissionSpecification MEMBER _PermissionSpecification)
+
+public:
+    static constexpr QVector3D DefaultInitPos{90000, 0, 0};
+
+    QPointF coachPosition() const { return {globalMousePos.x(), globalMousePos.y()}; }
+
+    Q_INVOKABLE void OnPointerDown(double x, double y);
+    Q_INVOKABLE void OnDrag(double x, double y);
+    Q_INVOKABLE void OnEndDrag();
+    void GoToNextPage();
+
+    QVector3D offsetPosition;
+    QPointer<SliderChangeSize> slider;
+    QVector3D globalMousePos = DefaultInitPos;
+    QVector3D initPos = DefaultInitPos;
+    QPointer<PermissionSpecification> _PermissionSpecification;
+    bool frestFrame = true;
+
+signals:
+    void coachPositionChanged();
+
+protected:
+    void OnOpen(const OpenRequest& request) override;
+    void OnClose(bool isShutdown, const OpenRequest& request) override;
+    void OnReveal() override;
+    void OnCover() override;
+    void OnUpdate(float elapsed, float realElapsed) override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    void StartTips();
+    void MoveTo(const QVector3D& point);
+    void OnPermission(bool granted);
+    void OnRefused(bool refused);
+    void Unsubscribe();
+
+    std::vector<QMetaObject::Connection> m_permissionConnections;
+    /// Set when the page closes for the training, which takes the camera over.
+    bool m_toTraining = false;
+    bool m_dragged = false;
+};
