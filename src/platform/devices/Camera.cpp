@@ -82,6 +82,11 @@ private:
 
 } // namespace
 
+bool Camera::Connected()
+{
+    return !::Devices::Get<Camera>().Devices().empty();
+}
+
 std::vector<CameraDevice> LinuxCamera::Devices() const
 {
     std::vector<CameraDevice> devices;

@@ -37,6 +37,9 @@ public:
     /// Opens the camera at the size and rate that come nearest; it starts when it is played. None for a device that
     /// is gone.
     virtual std::unique_ptr<CameraStream> Open(const CameraDevice& device, QSize size, int framesPerSecond) = 0;
+
+    /// Whether the installed camera device has any camera at all now.
+    static bool Connected();
 };
 
 /// The cameras that Qt Multimedia finds.

@@ -3,6 +3,7 @@
 #include "D09_1_Data.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "motion/capture/WebCamScreenController.h"
+#include "platform/devices/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIComponent.h"
@@ -15,6 +16,8 @@ void D09_1_FromUI::OnOpen(const OpenRequest& request)
     UIViewForm::OnOpen(request);
     m_toTraining = false;
     m_dragged = false;
+    m_started = false;
+    NoCamera.setActive(false);
     offsetPosition = {};
     GameEntry::UI->HorizontalScreen();
 }
@@ -42,6 +45,7 @@ void D09_1_FromUI::OnCover()
 {
     UIViewForm::OnCover();
     Unsubscribe();
+    m_started = false;
 }
 
 void D09_1_FromUI::Unsubscribe()
@@ -80,6 +84,11 @@ void D09_1_FromUI::OnApplicationFocus(bool focused)
 
 void D09_1_FromUI::StartTips()
 {
+    m_started = true;
+    m_sinceCameraCheck = 0;
+    if (!Camera::Connected())
+        return ShowNoCamera();
+    NoCamera.setActive(false);
     SetCameraBackGroundColor(bgBlack(), true);
     MoveTo(initPos);
     m_dragged = false;
@@ -91,9 +100,34 @@ void D09_1_FromUI::StartTips()
         pose->Init(true);
 }
 
+void D09_1_FromUI::ShowNoCamera()
+{
+    if (PoseControlComponent* pose = GameEntry::PoseControl.get())
+        pose->CloseCamera();
+    MoveTo(initPos);
+    m_dragged = false;
+    NoCamera.setActive(true);
+}
+
+void D09_1_FromUI::WatchCamera(float realElapsed)
+{
+    if (!m_started)
+        return;
+    m_sinceCameraCheck += realElapsed;
+    if (m_sinceCameraCheck < 1)
+        return;
+    m_sinceCameraCheck = 0;
+    const bool present = Camera::Connected();
+    if (NoCamera.active() && present)
+        StartTips();
+    else if (!NoCamera.active() && !present)
+        ShowNoCamera();
+}
+
 void D09_1_FromUI::OnUpdate(float elapsed, float realElapsed)
 {
     if (Visible()) {
+        WatchCamera(realElapsed);
         if (frestFrame) {
             frestFrame = false;
         } else if ((globalMousePos - offsetPosition).lengthSquared() >= 1e-10F) {
@@ -125,8 +159,8 @@ void D09_1_FromUI::OnDrag(double x, double y)
 
 void D09_1_FromUI::OnEndDrag()
 {
-    // A tap places the coach; only the end of a drag starts the training.
-    if (!m_dragged)
+    // A tap places the coach; only the end of a drag starts the training, and only with a camera.
+    if (!m_dragged || NoCamera.active())
         return;
     m_dragged = false;
     offsetPosition = globalMousePos;
@@ -159,6 +193,7 @@ void D09_1_FromUI::OnClose(bool isShutdown, const OpenRequest& request)
             pose->CloseCamera();
     }
     m_toTraining = false;
+    m_started = false;
     Screen::Instance().setNeverSleep(false);
     UIViewForm::OnClose(isShutdown, request);
 }

@@ -16,6 +16,8 @@ class D09_1_FromUI : public UIViewForm {
     Q_PROPERTY(QPointF coachPosition READ coachPosition NOTIFY coachPositionChanged)
     Q_PROPERTY(SliderChangeSize* slider MEMBER slider)
     Q_PROPERTY(PermissionSpecification* permissionSpecification MEMBER _PermissionSpecification)
+    /// The device has no camera: the page says so, and a camera that comes starts the placement.
+    UI_FIELD(ObjectState, NoCamera)
 
 public:
     static constexpr QVector3D DefaultInitPos{90000, 0, 0};
@@ -47,6 +49,9 @@ protected:
 
 private:
     void StartTips();
+    void ShowNoCamera();
+    /// Once a second while the placement runs or waits for a camera: whether one has come or gone.
+    void WatchCamera(float realElapsed);
     void MoveTo(const QVector3D& point);
     void OnPermission(bool granted);
     void OnRefused(bool refused);
@@ -56,4 +61,8 @@ private:
     /// Set when the page closes for the training, which takes the camera over.
     bool m_toTraining = false;
     bool m_dragged = false;
+    /// Set once the permission is there and the placement has started; a page waiting for the permission does not
+    /// look for a camera.
+    bool m_started = false;
+    float m_sinceCameraCheck = 0;
 };

@@ -128,4 +128,11 @@ Page {
             }
         }
     }
+
+    // No camera at all: nothing to place the coach in. A camera that is connected starts the placement; back leaves.
+    NoCameraPanel {
+        anchors.fill: parent
+        visible: form.NoCamera.active
+        message: Texts.local("Connect a camera to train with the AR coach: the picture comes as soon as one is there.")
+    }
 }

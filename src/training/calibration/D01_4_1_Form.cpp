@@ -33,11 +33,6 @@ constexpr float SuccessShare = 0.98f;
 /// How often the page looks whether a camera has come or gone.
 constexpr float CameraCheckSeconds = 1;
 
-bool HasCamera()
-{
-    return !Devices::Get<Camera>().Devices().empty();
-}
-
 bool ExamMode()
 {
     const ThirdPartySdkManager* sdk = ThirdPartySdkManager::Instance();
@@ -213,7 +208,7 @@ void D01_4_1_Form::OnApplicationFocus(bool focused)
 void D01_4_1_Form::StartTips()
 {
     m_sinceCameraCheck = 0;
-    if (!HasCamera())
+    if (!Camera::Connected())
         return ShowNoCamera();
     NoCamera.setActive(false);
     BUttons.setActive(true);
@@ -262,7 +257,7 @@ void D01_4_1_Form::WatchCamera()
     // Only a page that calibrates or waits for a camera looks; one waiting for the permission does not.
     if (!NoCamera.active() && !(CountDownUI && CountDownUI->_currentTime > 0))
         return;
-    const bool present = HasCamera();
+    const bool present = Camera::Connected();
     if (NoCamera.active() && present)
         StartTips();
     else if (!NoCamera.active() && !present)

@@ -160,7 +160,7 @@ void D03_Form::OnReveal()
 
 void D03_Form::WatchCamera()
 {
-    const bool present = !Devices::Get<Camera>().Devices().empty();
+    const bool present = Camera::Connected();
     if (present == !NoCamera.active())
         return;
     // The run goes on to its results, unscored; the page says why and offers the way out.
