@@ -139,13 +139,19 @@ QStringList DemoCatalogueArguments()
     return {"--catalogue", QFileInfo(catalogue).canonicalFilePath()};
 }
 
+/// A new user of the demo sees the beginner's guide; a script asks for it (backend newcomers guide=1).
+QStringList NewcomerArguments(const DemoOptions& options)
+{
+    return options.scripted ? QStringList() : QStringList{"--newcomer-guide", "1"};
+}
+
 } // namespace
 
 Demo::Demo(const DemoOptions& options)
     : m_dataFolder(DataFolder(options))
-    , m_backend(options.backendAddress.isEmpty()
-                    ? std::make_unique<BackendProcess>(m_dataFolder + "/backend", DemoCatalogueArguments())
-                    : nullptr)
+    , m_backend(options.backendAddress.isEmpty() ? std::make_unique<BackendProcess>(
+                    m_dataFolder + "/backend", DemoCatalogueArguments() + NewcomerArguments(options))
+                                                 : nullptr)
     , m_backendAddress(m_backend ? m_backend->HttpAddress() : options.backendAddress)
     , m_app(SettingsFor(m_backendAddress),
             {.folders = AppFolders::Below(m_dataFolder), .fixedWindow = options.scripted})

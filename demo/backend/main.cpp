@@ -33,6 +33,7 @@ ServerOptions ReadOptions()
         {"catalogue", "A JSON file of courses, with their media beside it.", "FILE"},
         {"exam-key", "The application key that signs exam requests (default: TESTKEY123).", "KEY", "TESTKEY123"},
         {"media", "The folder of the catalogue's media, if not beside it.", "DIR"},
+        {"newcomer-guide", "The guide flag of a user at the first login; 1 shows the beginner's guide.", "FLAG", "0"},
     });
     parser.process(QCoreApplication::arguments());
     if (!parser.positionalArguments().isEmpty())
@@ -42,7 +43,12 @@ ServerOptions ReadOptions()
     const quint16 port = parser.value("port").toUShort(&isPort);
     if (!isPort)
         throw Error("--port takes a number from 0 to 65535");
-    return {port, parser.value("data"), parser.value("catalogue"), parser.value("exam-key"), parser.value("media")};
+    return {port,
+            parser.value("data"),
+            parser.value("catalogue"),
+            parser.value("exam-key"),
+            parser.value("media"),
+            parser.value("newcomer-guide")};
 }
 
 } // namespace

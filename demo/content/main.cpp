@@ -475,6 +475,21 @@ int main(int argc, char** argv)
             banners << banner;
         }
         catalogue["banners"] = banners;
+        // The guide's suggestions that are no course have covers of their own.
+        QJsonArray guide;
+        for (const QJsonValue value : catalogue["guide"].toArray()) {
+            QJsonObject entry = value.toObject();
+            if (entry.contains("pose")) {
+                const QString name = entry["uuid"].toString() + ".png";
+                MakeCover(folder + name, {720, 405}, ReadStance(entry["pose"].toString()),
+                          QColor(entry["tint"].toString("#ED5141")), 0.8);
+                entry.remove("pose");
+                entry.remove("tint");
+                entry["associatedItemCover"] = "@/media/" + name;
+            }
+            guide << entry;
+        }
+        catalogue["guide"] = guide;
         QJsonArray labelGroups;
         for (const QJsonValue value : groups) {
             QJsonObject group = value.toObject();

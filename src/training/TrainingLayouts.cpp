@@ -27,6 +27,8 @@ std::vector<Asset> TrainingLayouts()
         {Form, GetAssetBundleName(View_Search), "Korvato/Training/search/SearchPage.qml"},
         {Form, GetAssetBundleName(View_SearchResults), "Korvato/Training/search/SearchResultsPage.qml"},
 
+        {Popup, "Beginners", "Korvato/Training/guide/BeginnersGuidePopup.qml"},
+
         {Template, FitnessPrefabName::CourseToShowItem, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseToShowItem1, "Korvato/Training/catalogue/CourseToShowItem.qml"},
         {Template, FitnessPrefabName::CourseLink, "Korvato/Training/details/CourseLinkRow.qml"},

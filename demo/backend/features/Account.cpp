@@ -60,8 +60,9 @@ Response LogIn(Call& call)
         user = NewUuid();
         const QJsonValue title =
             call.Presented(area == GuestArea ? Say("Guest ", "游客") : Say("Athlete ", "运动达人"));
-        call.db.Run("INSERT INTO users (uuid, mobileCode, mobile, channelUuid, name) VALUES (?, ?, ?, ?, ?)",
-                    {user, area, number, call.Text("channelUuid"), title.toString() + number.right(4)});
+        const QString guide = call.controls.newcomerGuide.value_or(call.options.newcomerGuide);
+        call.db.Run("INSERT INTO users (uuid, mobileCode, mobile, channelUuid, name, guide) VALUES (?, ?, ?, ?, ?, ?)",
+                    {user, area, number, call.Text("channelUuid"), title.toString() + number.right(4), guide});
         for (const QJsonObject& message : call.content.List("welcomeMessages"))
             SendMessage(call, user, message);
         if (area == DemoUser::Area && number == DemoUser::Number)

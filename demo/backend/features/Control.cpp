@@ -107,6 +107,13 @@ Response ChangeUsers(Call& call)
     return call.Reply();
 }
 
+Response SetNewcomers(Call& call)
+{
+    if (call.Has("guide"))
+        call.controls.newcomerGuide = call.Text("guide");
+    return call.Reply();
+}
+
 Response MessageUsers(Call& call)
 {
     QJsonObject message{{"messageTypeUuid", "system"}, {"title", call.Text("title")}, {"type", call.IntOr("type", 0)}};
@@ -148,6 +155,7 @@ Routes ControlRoutes()
         {Post, "/control/version", Open, SetVersion},
         {Post, "/control/config", Open, SetConfiguration},
         {Post, "/control/users", Open, ChangeUsers},
+        {Post, "/control/newcomers", Open, SetNewcomers},
         {Post, "/control/message", Open, MessageUsers},
         {Post, "/control/table", Open, ReadTable},
     };

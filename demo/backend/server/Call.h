@@ -6,6 +6,7 @@
 #include "PushChannel.h"
 
 #include <functional>
+#include <optional>
 
 inline constexpr char VerificationCode[] = "1234";
 
@@ -15,6 +16,8 @@ struct ServerOptions {
     QString catalogue;
     QString examKey;
     QString media;
+    /// The guide flag of a user at the first login: "1" shows that user the beginner's guide.
+    QString newcomerGuide = "0";
 };
 
 /// A failure that a test has ordered for the routes of one name.
@@ -35,6 +38,8 @@ struct TestControls {
     Rows analytics;
     QJsonObject version;
     QJsonObject configuration;
+    /// Set by the control "newcomers": the guide flag of users who log in for the first time from then on.
+    std::optional<QString> newcomerGuide;
     /// The app's device says that it is on no network: every request but a control one goes unanswered.
     bool offline = false;
 };

@@ -1,0 +1,509 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Korvato.Device
+import Korvato.Motion
+import Korvato.Platform
+import Korvato.Training
+import Korvato.Ui
+
+// The beginner's guide: one step at a time over the whole window, with a title bar that offers to skip the guide or
+// go on to the next step. The steps lay themselves out for the way the window is turned, since the backend chooses
+// their order.
+UIPopup {
+    id: popup
+
+    readonly property bool wide: width > height
+
+    modal: true
+
+    BeginnersGuide {
+        id: guide
+
+        pop: popup
+        beginnersGuideUpTitle: upTitle
+        playVideo: teaching
+        playCourse: course
+        calibration: calibrationStep
+        rotorPhone: rotate
+        lastPage: lastPageStep
+    }
+
+    PermissionSpecification { id: permission }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+
+        InputShield {}
+    }
+
+    // A touch anywhere but on a control shows the title bar again.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: upTitle.OnPointerDown()
+    }
+
+    // A teaching video, fitted in whole.
+    Item {
+        objectName: "GuideVideo"
+        anchors.fill: parent
+        visible: false
+
+        BeginnersGuideVideoCtrl {
+            id: teaching
+
+            surface: teachingSurface
+        }
+
+        VideoSurface {
+            id: teachingSurface
+
+            anchors.fill: parent
+        }
+        Spinner {
+            anchors.centerIn: parent
+            visible: teaching.Loading.active
+        }
+    }
+
+    // The guided course: the coach's video and the user's picture, side by side or one above the other, with the
+    // skeletons and the level of each finished segment.
+    Item {
+        id: courseStep
+
+        objectName: "GuideCourse"
+        anchors.fill: parent
+        visible: false
+
+        D03_Form_BeginnersGuide {
+            id: course
+
+            cameraDrawBones: userSkeleton.bones
+            tipsDrawBones: tips.bones
+            feedBackComp: feedback
+            replayComp: replay
+            scoreAnimation: scorePopup
+        }
+        FeedBack { id: feedback }
+        Replay {
+            id: replay
+
+            replayRecord: ReplayRecordVideo {}
+        }
+
+        Grid {
+            anchors.fill: parent
+            columns: popup.wide ? 2 : 1
+
+            Item {
+                width: popup.wide ? courseStep.width / 2 : courseStep.width
+                height: popup.wide ? courseStep.height : courseStep.height / 2
+
+                VideoSurface {
+                    objectName: "GuideCourseVideo"
+                    anchors.fill: parent
+
+                    AutoAddMediaPlayerToUI {}
+                }
+            }
+            Rectangle {
+                width: popup.wide ? courseStep.width / 2 : courseStep.width
+                height: popup.wide ? courseStep.height : courseStep.height / 2
+                color: Theme.sunken
+                clip: true
+
+                RawImageWebtexture {
+                    objectName: "GuideCourseCamera"
+                    anchors.centerIn: parent
+                    height: Math.min(parent.height, parent.width * 3 / 4)
+                    width: height * 4 / 3
+                    mirrored: true
+
+                    SkeletonOverlay {
+                        id: userSkeleton
+
+                        anchors.fill: parent
+                        visible: course.CameraDrawBonesShown.active
+                    }
+                }
+
+                // The pose that the running segment ends on.
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: Theme.spaceM
+                    width: parent.width * 0.28
+                    height: width * 4 / 3
+                    radius: Theme.radiusM
+                    color: Theme.scrim
+                    visible: course.TipsDrawBonesShown.active
+
+                    TipsSkeletonOverlay {
+                        id: tips
+
+                        anchors.fill: parent
+                        anchors.margins: Theme.spaceS
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spaceL
+            width: courseName.implicitWidth + 2 * Theme.spaceL
+            height: courseName.implicitHeight + 2 * Theme.spaceS
+            radius: height / 2
+            color: Theme.scrim
+            visible: courseName.text !== ""
+
+            Body {
+                id: courseName
+
+                anchors.centerIn: parent
+                text: course.CourseName.text
+                font.pixelSize: Theme.fontHeading
+                color: Theme.text
+            }
+        }
+
+        ScoreAnimation {
+            id: scorePopup
+
+            miss: missItem.item
+            good: goodItem.item
+            great: greatItem.item
+            excellent: excellentItem.item
+        }
+        ScorePopup { id: missItem; text: Texts.local("Miss"); tint: Theme.textMuted }
+        ScorePopup { id: goodItem; text: Texts.local("Good"); tint: Theme.info }
+        ScorePopup { id: greatItem; text: Texts.local("Great"); tint: Theme.success }
+        ScorePopup { id: excellentItem; text: Texts.local("Excellent"); tint: Theme.warning }
+
+        // Black until the video plays.
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.overlay
+            visible: course.maskBlack.active
+
+            Spinner { anchors.centerIn: parent }
+        }
+    }
+
+    // The camera step: the user's picture with the skeleton, the calibration video beside it, and the hold's ring.
+    Item {
+        id: calibrationPage
+
+        objectName: "GuideCalibration"
+        anchors.fill: parent
+        visible: false
+
+        BeginnersGuideCalibration {
+            id: calibrationStep
+
+            surface: calibrationVideo
+            drawBones: calibrationSkeleton.bones
+            matchPose: hold
+            poseProgress: holdRing.progress
+            permissionSpecification: permission
+        }
+        MatchPoseWithStartTime {
+            id: hold
+
+            orgSSIData: [":/qt/qml/Korvato/Training/poses/goalpost.json"]
+        }
+
+        Grid {
+            anchors.fill: parent
+            columns: popup.wide ? 2 : 1
+
+            Rectangle {
+                width: popup.wide ? calibrationPage.width * 0.6 : calibrationPage.width
+                height: popup.wide ? calibrationPage.height : calibrationPage.height * 0.6
+                color: Theme.sunken
+                clip: true
+
+                RawImageWebtexture {
+                    objectName: "GuideCalibrationCamera"
+                    anchors.centerIn: parent
+                    height: Math.min(parent.height, parent.width * 3 / 4)
+                    width: height * 4 / 3
+                    mirrored: true
+
+                    SkeletonOverlay {
+                        id: calibrationSkeleton
+
+                        anchors.fill: parent
+                        visible: calibrationStep.Skeleton.active
+                    }
+                    PoseHoldRing {
+                        id: holdRing
+
+                        objectName: "GuidePoseProgress"
+                        anchors.centerIn: parent
+                    }
+                }
+            }
+            Item {
+                width: popup.wide ? calibrationPage.width * 0.4 : calibrationPage.width
+                height: popup.wide ? calibrationPage.height : calibrationPage.height * 0.4
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: Theme.spaceL
+                    spacing: Theme.spaceM
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: Texts.local("Step into the picture and hold the pose shown until the ring closes.")
+                        color: Theme.text
+                        font.pixelSize: Theme.fontMat
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    VideoSurface {
+                        id: calibrationVideo
+
+                        objectName: "GuideCalibrationVideo"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+                }
+                Spinner {
+                    anchors.centerIn: parent
+                    visible: calibrationStep.Loading.active
+                }
+            }
+        }
+    }
+
+    // Turning the phone: the picture of a phone that turns, until the device lies on its side.
+    Item {
+        objectName: "GuideRotate"
+        anchors.fill: parent
+        visible: false
+
+        RotateContainer { id: rotate }
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.spaceXL, 1200)
+            spacing: Theme.spaceL
+
+            Icon {
+                id: phone
+
+                Layout.alignment: Qt.AlignHCenter
+                name: "phone"
+                size: Theme.iconL * 3
+                color: Theme.accentText
+
+                SequentialAnimation on rotation {
+                    loops: Animation.Infinite
+                    running: phone.visible
+
+                    PauseAnimation { duration: 600 }
+                    NumberAnimation { from: 0; to: -90; duration: 900; easing.type: Easing.InOutQuad }
+                    PauseAnimation { duration: 900 }
+                    NumberAnimation { from: -90; to: 0; duration: 300 }
+                }
+            }
+            Headline {
+                Layout.fillWidth: true
+                text: Texts.local("Turn your phone on its side")
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Text {
+                Layout.fillWidth: true
+                text: Texts.local("Training and games use the whole width of the screen.")
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontMat
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    // The last page: courses and games to go on with.
+    Item {
+        objectName: "GuideLastPage"
+        anchors.fill: parent
+        visible: false
+
+        BeginnersGuideOverPage { id: lastPageStep }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.pageMargin
+            anchors.topMargin: Theme.headerHeight + Theme.spaceL
+            spacing: Theme.spaceL
+
+            Headline {
+                Layout.fillWidth: true
+                text: Texts.local("You are ready to go")
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Body {
+                Layout.fillWidth: true
+                text: Texts.local("Start with one of these, or close the guide and look around.")
+                color: Theme.textSecondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+
+            GridView {
+                id: entries
+
+                readonly property int columns: popup.wide ? 3 : 2
+
+                objectName: "GuideEntries"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                cellWidth: width / columns
+                // The picture takes what the name and the button leave of a card, as wide as the column allows.
+                cellHeight: Math.min(height, cellWidth * 0.56 + 200)
+                model: lastPageStep.objs
+
+                delegate: Item {
+                    id: entry
+
+                    required property BeginnersGuideOverPageChild modelData
+
+                    width: entries.cellWidth
+                    height: entries.cellHeight
+
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: Theme.spaceS
+                        radius: Theme.radiusM
+                        color: Theme.surface
+                        border.color: Theme.line
+                        border.width: Theme.hairline
+                        clip: true
+
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.bottomMargin: Theme.spaceM
+                            spacing: Theme.spaceS
+
+                            Picture {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                field: entry.modelData.img
+                                radius: Theme.radiusM
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: Theme.spaceM
+                                Layout.rightMargin: Theme.spaceM
+                                spacing: Theme.spaceS
+
+                                Tag {
+                                    field: entry.modelData.titleCourse
+                                    text: Texts.local("Course")
+                                }
+                                Tag {
+                                    field: entry.modelData.titleGame
+                                    text: Texts.local("Game")
+                                }
+                                Body {
+                                    Layout.fillWidth: true
+                                    text: entry.modelData.downTitle.text
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            PrimaryButton {
+                                Layout.alignment: Qt.AlignHCenter
+                                field: entry.modelData.playButton
+                                text: Texts.local("Start")
+                                iconName: "play-fill"
+                            }
+                        }
+                    }
+                }
+            }
+
+            PrimaryButton {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.minimumWidth: 6 * Theme.iconL
+                field: lastPageStep.closeButton
+                text: Texts.local("Done")
+            }
+        }
+    }
+
+    // The list of steps could not be had: the guide says so, and its skip leaves it.
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spaceXL, 1200)
+        visible: guide.listFailed
+        spacing: Theme.spaceM
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "wifi-off"
+            size: Theme.iconL
+            color: Theme.accentText
+        }
+        Headline {
+            Layout.fillWidth: true
+            text: Texts.local("The guide could not be loaded")
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Body {
+            Layout.fillWidth: true
+            text: Texts.local("Skip it for now: you can open it again from the home page.")
+            color: Theme.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+
+    // The title bar, which slides in from the top.
+    Rectangle {
+        id: bar
+
+        z: 11
+        width: parent.width
+        height: Theme.headerHeight + Theme.spaceM
+        y: -height + upTitle.shownShare * height
+        color: Theme.scrimStrong
+
+        BeginnersGuideUpTitle {
+            id: upTitle
+
+            beginnersGuide: guide
+            permissionSpecification: permission
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.pageMargin
+            anchors.rightMargin: Theme.pageMargin
+            spacing: Theme.spaceM
+
+            Title {
+                Layout.fillWidth: true
+                text: Texts.local("Beginner's guide")
+                elide: Text.ElideRight
+            }
+            SecondaryButton {
+                field: upTitle.jumpButton
+                text: Texts.local("Skip guide")
+            }
+            PrimaryButton {
+                field: upTitle.nextStep
+                text: Texts.local("Next step")
+                iconName: "chevron-right"
+            }
+        }
+    }
+}
