@@ -53,6 +53,8 @@ void BeginnersGuide::Start()
 {
     processClass.clear();
     ProcessIndex = 0;
+    if (auto* const page = qobject_cast<BeginnersGuideOverPage*>(lastPage.data()))
+        page->stopGuide = [this] { StopProcess(); };
     for (BeginnersGuideParentClass* step : StepObjects())
         SetActive(step, false);
     KorvatoWebAPI::GuideList(WhileAlive([this](const GuideList& reply) { OnGuideList(reply); }),
@@ -248,6 +250,8 @@ void BeginnersGuideUpTitle::Start()
             beginnersGuide->StopProcess();
     });
     nextStep.OnClick(this, [this] {
+        // The bar stays a while for the next press.
+        m_pressed = true;
         if (!beginnersGuide)
             return;
         const bool none = beginnersGuide->NextStep();

@@ -119,7 +119,6 @@ UIPopup {
                     anchors.centerIn: parent
                     height: Math.min(parent.height, parent.width * 3 / 4)
                     width: height * 4 / 3
-                    mirrored: true
 
                     SkeletonOverlay {
                         id: userSkeleton
@@ -231,7 +230,6 @@ UIPopup {
                     anchors.centerIn: parent
                     height: Math.min(parent.height, parent.width * 3 / 4)
                     width: height * 4 / 3
-                    mirrored: true
 
                     SkeletonOverlay {
                         id: calibrationSkeleton
@@ -265,12 +263,25 @@ UIPopup {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                     }
-                    VideoSurface {
-                        id: calibrationVideo
-
-                        objectName: "GuideCalibrationVideo"
+                    RowLayout {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        spacing: Theme.spaceM
+
+                        // The pose to hold, beside the calibration video.
+                        Image {
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: height / 2
+                            fillMode: Image.PreserveAspectFit
+                            source: "qrc:/qt/qml/Korvato/Training/poses/goalpost.png"
+                        }
+                        VideoSurface {
+                            id: calibrationVideo
+
+                            objectName: "GuideCalibrationVideo"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                        }
                     }
                 }
                 Spinner {
@@ -340,8 +351,7 @@ UIPopup {
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: Theme.pageMargin
-            anchors.topMargin: Theme.headerHeight + Theme.spaceL
-            spacing: Theme.spaceL
+            spacing: Theme.spaceM
 
             Headline {
                 Layout.fillWidth: true
@@ -368,7 +378,7 @@ UIPopup {
                 clip: true
                 cellWidth: width / columns
                 // The picture takes what the name and the button leave of a card, as wide as the column allows.
-                cellHeight: Math.min(height, cellWidth * 0.56 + 200)
+                cellHeight: Math.min(height, cellWidth * 0.6)
                 model: lastPageStep.objs
 
                 delegate: Item {
@@ -379,30 +389,41 @@ UIPopup {
                     width: entries.cellWidth
                     height: entries.cellHeight
 
-                    Rectangle {
+                    // The whole card starts the suggestion: its picture, its kind and name, a play mark.
+                    BaseButton {
+                        id: card
+
                         anchors.fill: parent
                         anchors.margins: Theme.spaceS
-                        radius: Theme.radiusM
-                        color: Theme.surface
-                        border.color: Theme.line
-                        border.width: Theme.hairline
-                        clip: true
+                        field: entry.modelData.playButton
+                        text: entry.modelData.downTitle.text
 
-                        ColumnLayout {
-                            anchors.fill: parent
-                            anchors.bottomMargin: Theme.spaceM
-                            spacing: Theme.spaceS
+                        contentItem: Item {}
+                        background: Rectangle {
+                            radius: Theme.radiusM
+                            color: Theme.surface
 
                             Picture {
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
+                                anchors.fill: parent
                                 field: entry.modelData.img
                                 radius: Theme.radiusM
                             }
+                            Rectangle {
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                height: parent.height * 0.5
+                                radius: Theme.radiusM
+                                gradient: Gradient {
+                                    GradientStop { position: 0; color: Theme.clear }
+                                    GradientStop { position: 1; color: Theme.scrimStrong }
+                                }
+                            }
                             RowLayout {
-                                Layout.fillWidth: true
-                                Layout.leftMargin: Theme.spaceM
-                                Layout.rightMargin: Theme.spaceM
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                anchors.margins: Theme.spaceM
                                 spacing: Theme.spaceS
 
                                 Tag {
@@ -413,17 +434,25 @@ UIPopup {
                                     field: entry.modelData.titleGame
                                     text: Texts.local("Game")
                                 }
-                                Body {
+                                Heading {
                                     Layout.fillWidth: true
                                     text: entry.modelData.downTitle.text
                                     elide: Text.ElideRight
                                 }
                             }
-                            PrimaryButton {
-                                Layout.alignment: Qt.AlignHCenter
-                                field: entry.modelData.playButton
-                                text: Texts.local("Start")
-                                iconName: "play-fill"
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: Theme.iconL * 1.5
+                                height: width
+                                radius: width / 2
+                                color: card.down ? Theme.accentPressed : Theme.accent
+
+                                Icon {
+                                    anchors.centerIn: parent
+                                    name: "play-fill"
+                                    color: Theme.text
+                                    size: parent.width * 0.5
+                                }
                             }
                         }
                     }
@@ -493,6 +522,7 @@ UIPopup {
             Title {
                 Layout.fillWidth: true
                 text: Texts.local("Beginner's guide")
+                wrapMode: Text.NoWrap
                 elide: Text.ElideRight
             }
             SecondaryButton {
