@@ -221,7 +221,7 @@ UIPopup {
 
             Rectangle {
                 width: popup.wide ? calibrationPage.width * 0.6 : calibrationPage.width
-                height: popup.wide ? calibrationPage.height : calibrationPage.height * 0.6
+                height: popup.wide ? calibrationPage.height : calibrationPage.height * 0.5
                 color: Theme.sunken
                 clip: true
 
@@ -247,16 +247,18 @@ UIPopup {
             }
             Item {
                 width: popup.wide ? calibrationPage.width * 0.4 : calibrationPage.width
-                height: popup.wide ? calibrationPage.height : calibrationPage.height * 0.4
+                height: popup.wide ? calibrationPage.height : calibrationPage.height * 0.5
 
                 ColumnLayout {
                     anchors.fill: parent
                     anchors.margins: Theme.spaceL
+                    // Clear of the title bar when it slides in.
+                    anchors.topMargin: popup.wide ? Theme.headerHeight + Theme.spaceL : Theme.spaceL
                     spacing: Theme.spaceM
 
                     Text {
                         Layout.fillWidth: true
-                        text: Texts.local("Step into the picture and hold the pose shown until the ring closes.")
+                        text: Texts.local("Hold this pose until the ring closes.")
                         color: Theme.text
                         font.pixelSize: Theme.fontMat
                         font.bold: true
@@ -519,11 +521,17 @@ UIPopup {
             anchors.rightMargin: Theme.pageMargin
             spacing: Theme.spaceM
 
+            // Upright, the two buttons take the width.
             Title {
                 Layout.fillWidth: true
+                visible: popup.wide
                 text: Texts.local("Beginner's guide")
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
+            }
+            Item {
+                Layout.fillWidth: true
+                visible: !popup.wide
             }
             SecondaryButton {
                 field: upTitle.jumpButton
