@@ -8,13 +8,19 @@ import Korvato.Ui
 
 // The outcome of an exam: its name, the score, the level and dan reached, and the way back to the partner's page.
 Page {
+    id: page
+
+    // On its side, after the exam, the page is compact enough to show the way back without scrolling.
+    readonly property bool wide: width > height
+    readonly property real pictureSize: wide ? 140 : 220
+
     title: form.TitleTxt.text
 
     VantrelSettlementPage { id: form }
 
     ScrollColumn {
         anchors.fill: parent
-        spacing: Theme.spaceL
+        spacing: page.wide ? Theme.spaceS : Theme.spaceL
 
         Title {
             Layout.fillWidth: true
@@ -26,8 +32,8 @@ Page {
         // One picture per pass state; the form shows the one that fits.
         Item {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 220
-            implicitHeight: 220
+            implicitWidth: page.pictureSize
+            implicitHeight: page.pictureSize
 
             Repeater {
                 model: [
@@ -45,7 +51,7 @@ Page {
                     visible: form.aryImage[index].active
                     name: modelData.icon
                     color: modelData.tint
-                    size: 220
+                    size: page.pictureSize
                 }
             }
         }
@@ -93,7 +99,7 @@ Page {
 
         PrimaryButton {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spaceL
+            Layout.topMargin: page.wide ? Theme.spaceS : Theme.spaceL
             field: form.mBtn
             text: Texts.local("返回测评页")
         }
