@@ -102,6 +102,9 @@ void BeginnersGuide::OnGuideListFailed(const ResponseData& failure)
 {
     Log::Error(failure.msg);
     setListFailed(true);
+    // Nothing to go on to: the bar stays with its skip alone.
+    if (beginnersGuideUpTitle)
+        beginnersGuideUpTitle->nextStep.setActive(false);
 }
 
 void BeginnersGuide::AutoPlay()
@@ -281,6 +284,10 @@ void BeginnersGuideUpTitle::Update()
 {
     if (isLast)
         return;
+    if (beginnersGuide && beginnersGuide->listFailed()) {
+        Show();
+        return;
+    }
     if (std::exchange(m_pressed, false)) {
         HideTime = TouchShowSeconds;
         Show();

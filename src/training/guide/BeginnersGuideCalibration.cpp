@@ -2,6 +2,7 @@
 
 #include "motion/capture/PoseControlComponent.h"
 #include "motion/capture/PoseEvents.h"
+#include "platform/devices/Camera.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -127,6 +128,12 @@ void BeginnersGuideCalibration::OnApplicationFocus(bool focused)
 
 void BeginnersGuideCalibration::Update()
 {
+    m_sinceCameraCheck += Time::Delta();
+    if (m_sinceCameraCheck >= 1 || !m_cameraChecked) {
+        m_sinceCameraCheck = 0;
+        m_cameraChecked = true;
+        NoCamera.setActive(!Camera::Connected());
+    }
     if (m_cameraOpen)
         GameEntry::PoseControl->GetPose(Time::RealNow());
 }

@@ -18,6 +18,8 @@ class BeginnersGuideCalibration : public BeginnersGuideVideoCtrl {
     Q_PROPERTY(MatchPoseProgress* poseProgress MEMBER PoseProgress)
     Q_PROPERTY(PermissionSpecification* permissionSpecification MEMBER _PermissionSpecification)
     UI_FIELD(ObjectState, Skeleton)
+    /// The device has no camera: nothing can be held, and the picture says so.
+    UI_FIELD(ObjectState, NoCamera)
 
 public:
     using BeginnersGuideVideoCtrl::BeginnersGuideVideoCtrl;
@@ -50,4 +52,6 @@ private:
     RoutineHandle m_ending;
     bool m_waitingForPermission = false;
     bool m_cameraOpen = false;
+    bool m_cameraChecked = false;
+    float m_sinceCameraCheck = 0;
 };

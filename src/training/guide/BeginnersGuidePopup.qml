@@ -107,6 +107,25 @@ UIPopup {
 
                     AutoAddMediaPlayerToUI {}
                 }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: Theme.spaceL
+                    width: courseName.implicitWidth + 2 * Theme.spaceL
+                    height: courseName.implicitHeight + 2 * Theme.spaceS
+                    radius: height / 2
+                    color: Theme.scrim
+                    visible: courseName.text !== ""
+
+                    Body {
+                        id: courseName
+
+                        anchors.centerIn: parent
+                        text: course.CourseName.text
+                        font.pixelSize: Theme.fontHeading
+                        color: Theme.text
+                    }
+                }
             }
             Rectangle {
                 width: popup.wide ? courseStep.width / 2 : courseStep.width
@@ -124,8 +143,12 @@ UIPopup {
                         id: userSkeleton
 
                         anchors.fill: parent
-                        visible: course.CameraDrawBonesShown.active
+                        visible: course.CameraDrawBonesShown.active && !course.NoCamera.active
                     }
+                }
+                CameraMissing {
+                    visible: course.NoCamera.active
+                    message: Texts.local("Without a camera this try is not scored: watch the coach, or go on to the next step.")
                 }
 
                 // The pose that the running segment ends on.
@@ -137,7 +160,7 @@ UIPopup {
                     height: width * 4 / 3
                     radius: Theme.radiusM
                     color: Theme.scrim
-                    visible: course.TipsDrawBonesShown.active
+                    visible: course.TipsDrawBonesShown.active && !course.NoCamera.active
 
                     TipsSkeletonOverlay {
                         id: tips
@@ -146,26 +169,6 @@ UIPopup {
                         anchors.margins: Theme.spaceS
                     }
                 }
-            }
-        }
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            anchors.margins: Theme.spaceL
-            width: courseName.implicitWidth + 2 * Theme.spaceL
-            height: courseName.implicitHeight + 2 * Theme.spaceS
-            radius: height / 2
-            color: Theme.scrim
-            visible: courseName.text !== ""
-
-            Body {
-                id: courseName
-
-                anchors.centerIn: parent
-                text: course.CourseName.text
-                font.pixelSize: Theme.fontHeading
-                color: Theme.text
             }
         }
 
@@ -243,6 +246,10 @@ UIPopup {
                         objectName: "GuidePoseProgress"
                         anchors.centerIn: parent
                     }
+                }
+                CameraMissing {
+                    visible: calibrationStep.NoCamera.active
+                    message: Texts.local("Without a camera there is nothing to calibrate: go on to the next step.")
                 }
             }
             Item {
@@ -541,6 +548,44 @@ UIPopup {
                 field: upTitle.nextStep
                 text: Texts.local("Next step")
                 iconName: "chevron-right"
+            }
+        }
+    }
+
+    // In a step's camera half when the device has none: what happened, and that the guide goes on.
+    component CameraMissing: Rectangle {
+        id: missing
+
+        property string message
+
+        objectName: "GuideNoCamera"
+        anchors.fill: parent
+        color: Theme.sunken
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.spaceL
+            spacing: Theme.spaceS
+
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                name: "camera-video-off"
+                color: Theme.accentText
+                size: Theme.iconL
+            }
+            Headline {
+                Layout.fillWidth: true
+                text: Texts.local("No camera found")
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Text {
+                Layout.fillWidth: true
+                text: missing.message
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontMat
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
             }
         }
     }

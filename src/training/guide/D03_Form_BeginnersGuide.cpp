@@ -6,6 +6,8 @@
 #include "motion/model/CatchEngine.h"
 #include "motion/model/DetectRedis.h"
 #include "motion/model/EngineUtils.h"
+#include "platform/devices/Camera.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/EventComponent.h"
@@ -29,6 +31,7 @@ void D03_Form_BeginnersGuide::Awake()
 
 void D03_Form_BeginnersGuide::OnEnable()
 {
+    NoCamera.setActive(!Camera::Connected());
     Screen::Instance().setNeverSleep(true);
     MaskBlack(true);
 }
@@ -167,6 +170,11 @@ bool D03_Form_BeginnersGuide::CanContinueRun()
 
 void D03_Form_BeginnersGuide::Update()
 {
+    m_sinceCameraCheck += Time::Delta();
+    if (m_sinceCameraCheck >= 1) {
+        m_sinceCameraCheck = 0;
+        NoCamera.setActive(!Camera::Connected());
+    }
     _videoTime = float(GameEntry::Video->time());
     if (CanContinueRun() && m_subscribed)
         GameEntry::PoseControl->GetPose(_videoTime);

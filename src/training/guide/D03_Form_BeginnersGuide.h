@@ -29,6 +29,8 @@ class D03_Form_BeginnersGuide : public BeginnersGuideParentClass {
     UI_FIELD(ObjectState, TipsDrawBonesShown)
     /// The course's name and the video's, over the picture.
     UI_FIELD(TextState, CourseName)
+    /// The device has no camera: the video plays unscored, and the user's half says so.
+    UI_FIELD(ObjectState, NoCamera)
 
 public:
     explicit D03_Form_BeginnersGuide(QObject* parent = nullptr);
@@ -70,6 +72,7 @@ private:
 
     float _videoTime = 0;
     int _cframe = 0;
+    float m_sinceCameraCheck = 0;
     bool m_subscribed = false;
     /// Counts the starts, so that replies to an earlier one do nothing.
     int m_run = 0;
