@@ -147,13 +147,14 @@ BeginnersGuideOverPageChild::BeginnersGuideOverPageChild(BeginnersGuideOverPage*
             m_data.associatedItemUuid,
             OwnedBy(this,
                     [this](const CourseToShowListInfo& reply) {
+                        // The guide ends first, so that the pages it hid are back when the details stack them.
+                        if (beginnersGuide && beginnersGuide->stopGuide)
+                            beginnersGuide->stopGuide();
                         if (!reply.data.isEmpty()) {
                             GameEntry::UIStack->PushAndOpen(
                                 UIFormAssetNames::GetAssetBundleName(UIFormAssetNames::View_CourseDetails),
                                 reply.data.first());
                         }
-                        if (beginnersGuide && beginnersGuide->stopGuide)
-                            beginnersGuide->stopGuide();
                     }),
             OwnedBy(this, [](const ResponseData& failure) {
                 Log::Error("根據courseuuid 獲取 courseToShowInfo 失敗： " + failure.msg);
