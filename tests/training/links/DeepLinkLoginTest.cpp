@@ -1,4 +1,5 @@
 #include "training/links/DeepLinkLogin.h"
+#include "tests/support/SteppedTraining.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,25 @@ TEST(DeepLinkLoginPairs, PiecesWithoutEqualsAreSkippedAndAValueEndsAtTheNextEqua
         SCOPED_TRACE(pieces.join('&').toStdString());
         EXPECT_EQ(DeepLinkLogin::ToDataMap(pieces), map);
     }
+}
+
+} // namespace
+
+namespace {
+
+class LoginLinks : public SteppedTraining {
+protected:
+    LoginLinks() { Restart(); }
+};
+
+TEST_F(LoginLinks, ALoginLinksTokenIsWrittenNowhere)
+{
+    const LogCapture log;
+    DeepLinkLogin::Instance()->OnDeepLinkActivated(
+        "korvato://login?eduLogin=1&channelUuid=ch-1&vasqEduToken=SECRET-TOKEN-42&operatorCode=op");
+    Frames(2);
+    EXPECT_TRUE(log.Contains("OnDeepLinkActivated")) << "the link was taken as a login link";
+    EXPECT_FALSE(log.Contains("SECRET-TOKEN-42"));
 }
 
 } // namespace
