@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         {"data", "Keep the profile and the backend's state in <dir>.", "dir"},
         {"backend", "Use the server at <url>, and start none.", "url"},
         {"gallery", "Show the gallery of controls in place of the app."},
+        {"scene", "Start in the scene <name>, such as Launcher, the games' stand-alone launcher.", "name"},
         {"script", "Run the commands of <file> (- for standard input) offscreen; see docs/scripts.md.", "file"},
         {"failure-shot", "Save a picture of the window as <file> if the script fails.", "file"},
         {"window", "Run the script in a real window."},
@@ -50,7 +51,9 @@ int main(int argc, char** argv)
                    .scripted = scripted,
                    .camera = parser.value("camera")});
         DeepLinkLogin::Instance();
-        const QString firstScene = parser.isSet("gallery") ? Demo::GalleryScene : App::StartScene;
+        const QString firstScene = parser.isSet("gallery") ? Demo::GalleryScene
+                                 : parser.isSet("scene")   ? parser.value("scene")
+                                                           : App::StartScene;
         if (!scripted)
             return demo.Application().Run(firstScene);
 

@@ -5,6 +5,7 @@
 #include "app/startup/StartScreenProcedure.h"
 #include "device/DeviceLayouts.h"
 #include "games/GamesLayouts.h"
+#include "games/launcher/Launcher.h"
 #include "shell/ShellLayouts.h"
 #include "shell/forms/UIFormAssetNames.h"
 #include "training/TrainingLayouts.h"
@@ -17,6 +18,10 @@ std::vector<Asset> Layouts()
         {Scene, App::StartScene, "Korvato/App/scenes/StartScene.qml"},
         {Scene, "Login", "Korvato/App/scenes/LoginScene.qml"},
         {Scene, "Main", "Korvato/App/scenes/MainScene.qml"},
+        // The stand-alone launcher of the games, played with the body alone.
+        {Scene, MediapipeLaunching::SceneName, "Korvato/App/scenes/LauncherScene.qml"},
+        {Scene, MediapipeLaunching::MenuScene, "Korvato/App/scenes/LauncherMenuScene.qml"},
+        {Scene, MediapipeLaunching::LoadingScene, "Korvato/App/scenes/LauncherLoadingScene.qml"},
 
         {Form, StartScreen, "Korvato/App/startup/StartScreen.qml"},
         {File, "BuildInfo", "Korvato/App/BuildInfo.json"},

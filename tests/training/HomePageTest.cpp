@@ -299,7 +299,7 @@ TEST_F(Home, BannersJumpByTheirType)
 
     // None of these leaves the page, and the system is handed only web addresses. Each leaves a flow from outside.
     ThirdPartySdkManager* const sdk = ThirdPartySdkManager::Instance();
-    for (const int type : {0, 2, 6, 7}) {
+    for (const int type : {0, 2, 7}) {
         sdk->Source = sdk->istrue = true;
         jump({.picId = 78, .skipType = type, .skipId = "https://example.com/"});
         EXPECT_FALSE(sdk->Source || sdk->istrue) << type;
@@ -337,6 +337,10 @@ TEST_F(Home, BannersJumpByTheirType)
         return member && member->Visible();
     }));
     EXPECT_FALSE(home->Visible());
+
+    // The guide's banner opens the beginner's guide over the pages.
+    jump({.skipType = 6});
+    EXPECT_TRUE(StepUntil([] { return Popup("Beginners") != nullptr; }));
 }
 
 TEST_F(Home, TheWaysToAllCoursesOpenTheResultListOfTheirOwnList)

@@ -1,6 +1,6 @@
 #include "ProgressButton.h"
 
-#include "games/input/InputHelper.h"
+#include "Launcher.h"
 #include "platform/engine/FrameLoop.h"
 
 void ProgressButton::OnPointerEnter()
@@ -17,12 +17,7 @@ void ProgressButton::OnPointerExit()
 
 bool ProgressButton::PointerInside() const
 {
-    const QQuickItem* const rect = item();
-    if (!rect)
-        return false;
-    const auto points = InputHelper::GetTouchPositions();
-    return std::ranges::any_of(
-        points, [rect](const QVector3D& point) { return rect->contains(rect->mapFromScene(point.toPointF())); });
+    return MediapipeUtils::InRange(item());
 }
 
 void ProgressButton::Update()

@@ -113,22 +113,26 @@ Routine GamePoseControl::UnloadScene(QString sceneName)
     co_await Until(unloaded);
 }
 
-Routine GamePoseControl::UnloadSceneThen(QString sceneName, void (*then)(View_GameMaskUI& mask))
+Routine GamePoseControl::UnloadSceneThen(QString sceneName, void (*then)(View_GameMaskUI& mask), bool replay)
 {
     co_await UnloadScene(sceneName);
     co_await NextFrame();
     if (View_GameMaskUI* const mask = View_GameMaskUI::Ins)
         then(*mask);
+    else if (withoutMask)
+        withoutMask(replay);
     else
         Log::Warning("GamePoseControl: no game mask to go on from");
 }
 
 Routine GamePoseControl::UnloadSceneAndBack(QString sceneName)
 {
-    return UnloadSceneThen(std::move(sceneName), [](View_GameMaskUI& mask) { mask.Back(); });
+    return UnloadSceneThen(
+        std::move(sceneName), [](View_GameMaskUI& mask) { mask.Back(); }, false);
 }
 
 Routine GamePoseControl::UnloadSceneAndReplay(QString sceneName)
 {
-    return UnloadSceneThen(std::move(sceneName), [](View_GameMaskUI& mask) { mask.InitScene(); });
+    return UnloadSceneThen(
+        std::move(sceneName), [](View_GameMaskUI& mask) { mask.InitScene(); }, true);
 }

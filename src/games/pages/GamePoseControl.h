@@ -29,6 +29,9 @@ public:
 
     /// Whether a choice's unload is under way; later choices are ignored until it is done.
     static bool ChoiceRunning();
+    /// Where a game that runs without the game mask goes on, once its scene is gone: true to play it again. The
+    /// launcher sets it while its game runs.
+    static inline std::function<void(bool replay)> withoutMask;
 
     void Replay();
     void Back();
@@ -50,7 +53,7 @@ private:
     static Routine UnloadSceneAndBack(QString sceneName);
     static Routine UnloadScene(QString sceneName);
     /// Once the scene is gone, the mask goes on: the window stack closes no form while a game scene is loaded.
-    static Routine UnloadSceneThen(QString sceneName, void (*then)(View_GameMaskUI& mask));
+    static Routine UnloadSceneThen(QString sceneName, void (*then)(View_GameMaskUI& mask), bool replay);
     /// The scene the mask loaded; empty, with a log line, when there is none.
     static QString CurrentScene();
     /// Starts the one routine of a choice, unless one runs.
