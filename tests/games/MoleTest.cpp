@@ -434,4 +434,21 @@ TEST_F(Dwell, LeavingTheButtonEmptiesIt)
     EXPECT_EQ(fired, 0) << "nobody is seen";
 }
 
+TEST_F(Dwell, AHoverAloneFillsNothingAndAShorterStayFiresSooner)
+{
+    InputHelper::LandmarkList.clear();
+    Button().OnPointerEnter();
+    Frames();
+    EXPECT_FALSE(Button().mouseStay) << "the hover is cancelled in the next frame";
+    Advance(3.5f);
+    EXPECT_EQ(fired, 0);
+
+    Button().stayTime = 1.5f;
+    PointAt(Inside());
+    Advance(1.4f);
+    EXPECT_EQ(fired, 0);
+    Advance(0.2f);
+    EXPECT_EQ(fired, 1);
+}
+
 } // namespace
