@@ -28,3 +28,8 @@ std::unique_ptr<SoundPlayer::Channel> SimulatedSoundPlayer::NewChannel()
 {
     return std::make_unique<RecordingChannel>(m_log);
 }
+
+std::unique_ptr<SoundPlayer::Music> SimulatedSoundPlayer::NewMusic(std::shared_ptr<const SoundSamples> samples)
+{
+    return std::make_unique<ClockedMusic>(std::move(samples));
+}

@@ -27,6 +27,8 @@ public:
 
     bool IsAvailable() const override { return true; }
     std::unique_ptr<Channel> NewChannel() override;
+    /// Heard by nobody, on the engine's clock.
+    std::unique_ptr<Music> NewMusic(std::shared_ptr<const SoundSamples> samples) override;
     const Log& Record() const { return *m_log; }
 
 private:

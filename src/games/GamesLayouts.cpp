@@ -2,13 +2,14 @@
 
 #include "games/kit/AudioManager.h"
 #include "games/torch/HandTorch.h"
+#include "games/wall/music/WallAssets.h"
 #include "shell/forms/UIFormAssetNames.h"
 
 std::vector<Asset> GamesLayouts()
 {
     using enum AssetKind;
     using namespace UIFormAssetNames;
-    return {
+    std::vector<Asset> rows{
         {Scene, "Torch", "Korvato/Games/torch/TorchScene.qml"},
         {Scene, "Mole", "Korvato/Games/mole/MoleScene.qml"},
         {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
@@ -39,4 +40,7 @@ std::vector<Asset> GamesLayouts()
         {Template, "CircleAni", "Korvato/Games/reaction/FlowRing.qml"},
         {Template, "MoleScorePromptText", "Korvato/Games/mole/MoleScorePrompt.qml"},
     };
+    // The wall game's content is made at build time and lies beside the executable.
+    std::ranges::move(WallComing::ContentAssets(), std::back_inserter(rows));
+    return rows;
 }

@@ -51,3 +51,8 @@ std::unique_ptr<SoundPlayer::Channel> LinuxSoundPlayer::NewChannel()
 {
     return std::make_unique<EffectChannel>();
 }
+
+std::unique_ptr<SoundPlayer::Music> LinuxSoundPlayer::NewMusic(std::shared_ptr<const SoundSamples> samples)
+{
+    return std::make_unique<ClockedMusic>(std::move(samples));
+}
