@@ -1,6 +1,7 @@
 #include "MenuCtrl.h"
 
 #include "View_WallComingUI.h"
+#include "games/wall/music/SheetMusicManager.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Tween.h"
@@ -61,6 +62,9 @@ void MenuCtrl::Update()
 
 void MenuCtrl::Exit()
 {
+    // The music and the walls stop under the score page.
+    if (SheetMusicManager* const sheet = SheetMusicManager::instance)
+        sheet->Pause();
     if (CalibrationCanvas)
         CalibrationCanvas->setVisible(false);
     if (View_WallComingUI* const host = View_WallComingUI::ins)
