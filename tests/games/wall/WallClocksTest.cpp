@@ -1,0 +1,233 @@
+#include "backend/analytics/AnalyticsEvents.h"
+#include "demo/sound/SimulatedSoundPlayer.h"
+#include "games/wall/music/MusicManager.h"
+#include "games/wall/music/SheetMusicManager.h"
+#include "games/wall/music/TimingManager.h"
+#include "games/wall/music/WallAssets.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/support/SteppedGames.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace WallComing;
+
+namespace {
+
+/// A mono 16-bit WAV file of that length, a quiet tone, at 8000 samples a second.
+QByteArray Wav(float seconds)
+{
+    constexpr int Rate = 8000;
+    const int frames = int(std::lround(seconds * Rate));
+    QByteArray out("RIFF\0\0\0\0WAVEfmt ", 16);
+    const auto u32 = [&](quint32 value) {
+        out += QByteArray(4, 0), qToLittleEndian(value, out.data() + out.size() - 4);
+    };
+    const auto u16 = [&](quint16 value) {
+        out += QByteArray(2, 0), qToLittleEndian(value, out.data() + out.size() - 2);
+    };
+    u32(16), u16(1), u16(1), u32(Rate), u32(Rate * 2), u16(2), u16(16);
+    out += "data";
+    u32(quint32(frames * 2));
+    for (int i = 0; i < frames; ++i)
+        u16(quint16(qint16(1000 * std::sin(i * 0.3))));
+    qToLittleEndian(quint32(out.size() - 8), out.data() + 4);
+    return out;
+}
+
+/// The wall scene's managers and clocks, on a piece whose music lasts four seconds. The count-down carries the text
+/// and the slider, as the game's scene has it.
+class WallClocks : public SteppedGames {
+protected:
+    WallClocks()
+    {
+        Devices::Install<SoundPlayer>([] { return std::make_unique<SimulatedSoundPlayer>(); });
+        AddLayout(AssetKind::Scene, "Clocks",
+                  "Item { MusicManager {} SheetMusicManager { id: sheet }"
+                  "  TimingManager { timing: walls; timingShow: countDown }"
+                  "  Timing { id: walls } Timing { id: countDown; timeUI: true; slider: true } }");
+        SceneManager::Instance().LoadScene("Clocks", LoadSceneMode::Additive);
+        Frames(1);
+        AddFile(Tools::GetWallComingAudioAsset("Four"), Wav(4));
+        piece.name = "Four";
+        piece.BPM = 120;
+        Sheet().sheetMusicOver = [this] { ++ends; };
+    }
+
+    void AddFile(const QString& key, const QByteArray& bytes)
+    {
+        const QString path = files.filePath(QString::number(++m_files));
+        WriteFile(path, bytes);
+        Assets::Instance().Add({{AssetKind::File, key, path}});
+    }
+
+    static SheetMusicManager& Sheet() { return *SheetMusicManager::instance; }
+    static MusicManager& Music() { return *MusicManager::instance; }
+    static Timing& Walls() { return *TimingManager::instance->timing; }
+    static Timing& CountDown() { return *TimingManager::instance->timingShow; }
+
+    /// Loads the piece and waits until it is ready.
+    void Load()
+    {
+        int ready = 0;
+        Sheet().loaded.Add(&Sheet(), [&] { ++ready; });
+        Sheet().LoadSheetMusic(piece);
+        ASSERT_TRUE(StepUntil([&] { return ready > 0; }));
+        Frames(3);
+        ASSERT_EQ(ready, 1);
+        ASSERT_TRUE(Sheet().IsReady());
+    }
+
+    EditData piece;
+    int ends = 0;
+    const QTemporaryDir files;
+
+private:
+    int m_files = 0;
+};
+
+} // namespace
+
+TEST_F(WallClocks, ThePiecesMusicArrivesAndTheWallsClockFollowsIt)
+{
+    Sheet().Play();
+    Frames(5);
+    EXPECT_FALSE(Walls().timeState) << "nothing plays before a piece is loaded";
+    EXPECT_FALSE(Sheet().IsReady());
+
+    Load();
+    EXPECT_FLOAT_EQ(Sheet().audioLenght, 4);
+    EXPECT_FLOAT_EQ(Music().GetMusicTotalLength(), 4);
+    Sheet().Play();
+    EXPECT_EQ(Walls().timingMode, Timing::TimingMode::CountupToAudioTime);
+    EXPECT_EQ(CountDown().timingMode, Timing::TimingMode::Countdown);
+    EXPECT_FLOAT_EQ(CountDown().sliderMaximum(), 4) << "the slider spans the music";
+    Frames(75);
+    EXPECT_FLOAT_EQ(Music().GetMusicTime(), 1.5f);
+    EXPECT_FLOAT_EQ(Walls().time, 1.5f);
+    EXPECT_FLOAT_EQ(CountDown().time, 2.5f);
+    EXPECT_EQ(CountDown().timeText(), "00:02");
+    EXPECT_FLOAT_EQ(CountDown().sliderValue(), 2.5f);
+    EXPECT_EQ(Walls().timeText(), "00:00") << "the walls' clock carries no text";
+    EXPECT_NEAR(CountDown().exitGameProgress, 1.5f / 4 * 100, 0.01f);
+    EXPECT_EQ(GameBPM::exitGameTime, 1);
+    EXPECT_EQ(GameBPM::exitGameProgress, "37.50%");
+}
+
+TEST_F(WallClocks, PauseHoldsTheWallsAndTheMusicWhileTheCountDownShowsWhatIsLeft)
+{
+    Load();
+    Sheet().Play();
+    Frames(50);
+    Sheet().Pause();
+    Frames(50);
+    EXPECT_FALSE(Walls().timeState);
+    EXPECT_FLOAT_EQ(Walls().time, 1);
+    EXPECT_FLOAT_EQ(Music().GetMusicTime(), 1);
+    EXPECT_TRUE(CountDown().timeState);
+    EXPECT_FLOAT_EQ(CountDown().time, 3);
+    EXPECT_EQ(CountDown().timeText(), "00:03");
+    EXPECT_EQ(ends, 0);
+
+    Sheet().Play();
+    Frames(25);
+    EXPECT_FLOAT_EQ(Walls().time, 1.5f);
+
+    Sheet().Stop();
+    Frames(5);
+    EXPECT_FALSE(Walls().timeState);
+    EXPECT_EQ(Walls().time, 0);
+    EXPECT_EQ(Music().GetMusicTime(), 0);
+}
+
+TEST_F(WallClocks, TheEndComesOnceBeforeTheMusicEndsAndAgainAfterAReplay)
+{
+    Load();
+    Sheet().Play();
+    // The end fires in the first frame with less than 0.35 s of music left: at 3.66 s.
+    Frames(182);
+    EXPECT_EQ(ends, 0);
+    Frames(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(CountDown().timeState);
+    EXPECT_EQ(GameBPM::exitGameProgress, "100.00%");
+    Frames(100);
+    EXPECT_EQ(ends, 1) << "once";
+
+    Sheet().RePlay();
+    Frames(1);
+    EXPECT_TRUE(Walls().timeState);
+    EXPECT_FLOAT_EQ(Walls().time, 0.02f);
+    EXPECT_FLOAT_EQ(CountDown().gameTime, 0.02f) << "the play time starts again";
+    Frames(150);
+    EXPECT_LE(CountDown().exitGameProgress, 100);
+    EXPECT_NEAR(CountDown().exitGameProgress, 3.02f / 4 * 100, 0.01f);
+    Frames(50);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(WallClocks, ASlowFrameOverTheEndStillEndsTheGameOnce)
+{
+    Load();
+    Sheet().Play();
+    Advance(3);
+    EXPECT_EQ(ends, 0);
+    clock.Advance(std::chrono::seconds(2)); // one frame that the machine took two seconds for
+    Frames(1);
+    EXPECT_TRUE(Music().MusicHasEnded());
+    EXPECT_EQ(ends, 1);
+    Frames(20);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WallClocks, AReplayBeforeAnyPlayStartsBothClocksAsAPlayDoes)
+{
+    // Left during the first calibration: Play never ran, and the score page's replay comes next.
+    Load();
+    Sheet().RePlay();
+    EXPECT_EQ(Walls().timingMode, Timing::TimingMode::CountupToAudioTime);
+    EXPECT_EQ(CountDown().timingMode, Timing::TimingMode::Countdown);
+    EXPECT_FLOAT_EQ(CountDown().sliderMaximum(), 4);
+    Frames(50);
+    EXPECT_FLOAT_EQ(Walls().time, 1);
+    EXPECT_FLOAT_EQ(CountDown().time, 3);
+    Frames(150);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WallClocks, APieceWithoutNotesOrTempoStillEndsWithItsMusic)
+{
+    for (auto [bpm, lpb] : {std::pair{120, 4}, {0, 4}, {120, 0}}) {
+        piece.BPM = bpm;
+        piece.LPB = lpb;
+        piece.notes.clear();
+        ends = 0;
+        Load();
+        Sheet().Play();
+        Advance(4);
+        EXPECT_EQ(ends, 1) << bpm << " BPM, " << lpb << " LPB";
+    }
+    EXPECT_EQ(SheetMusicManager::BeatIntervaTime(120), 0.5f);
+    EXPECT_EQ(SheetMusicManager::BeatIntervaTime(0), 0) << "no beat, and no division by 0";
+}
+
+TEST_F(WallClocks, MusicThatCannotBeHadIsReported)
+{
+    AddFile(Tools::GetWallComingAudioAsset("Damaged"), "not a sound");
+    for (const QString name : {"Missing", "Damaged"}) {
+        QStringList reasons;
+        int ready = 0;
+        Sheet().loadFailed.Add(&Sheet(), [&](const QString& reason) { reasons << reason; });
+        Sheet().loaded.Add(&Sheet(), [&] { ++ready; });
+        piece.name = name;
+        Sheet().LoadSheetMusic(piece);
+        EXPECT_TRUE(StepUntil([&] { return !reasons.isEmpty(); })) << name.toStdString();
+        Frames(3);
+        EXPECT_EQ(reasons.size(), 1);
+        EXPECT_TRUE(reasons.value(0).contains("Music/" + name + ".ogg")) << reasons.value(0).toStdString();
+        EXPECT_EQ(ready, 0);
+        EXPECT_FALSE(Sheet().IsReady());
+    }
+}
