@@ -1,10 +1,13 @@
 #include "demo/sound/SimulatedSoundPlayer.h"
+#include "games/kit/AudioManager.h"
+#include "games/wall/music/MusicManager.h"
+#include "games/wall/music/SheetMusicManager.h"
+#include "games/wall/music/TimingManager.h"
 #include "games/wall/play/ComboCtrl.h"
 #include "games/wall/play/JudgmentManager.h"
 #include "games/wall/play/ScoreManager.h"
 #include "games/wall/play/Wall.h"
 #include "games/wall/play/WallManager.h"
-#include "games/wall/play/WallPiece.h"
 #include "games/wall/play/WallSpace.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/SceneManager.h"
@@ -24,11 +27,19 @@ protected:
     WallRules()
     {
         Devices::Install<SoundPlayer>([log = played] { return std::make_unique<SimulatedSoundPlayer>(log); });
+        // Three of the kit's sounds stand in for the effects.
+        for (const auto& [key, sound] : Effects)
+            Assets::Instance().Add(
+                {{AssetKind::File, key, Assets::Instance().Path(AssetKind::File, AudioManager::SoundsPath + sound)}});
         AddLayout(AssetKind::Scene, "WallRules", R"(
             Item {
                 objectName: "WallComing"
                 width: 1920
                 height: 1080
+                SheetMusicManager {}
+                MusicManager { passAudioClip: "Test/pass"; goodAudioClip: "Test/good"; missAudioClip: "Test/miss" }
+                Timing { id: clock }
+                TimingManager { timing: clock }
                 JudgmentManager { judgmentDistanceNose: 0.5; judgmentDistanceHand: 1; judgmentDistanceFoot: 0.75 }
                 Item {
                     objectName: "Managers"
@@ -56,14 +67,30 @@ protected:
             })");
         SceneManager::Instance().LoadScene("WallRules", LoadSceneMode::Additive);
         Frames(2);
+        EditData piece;
         piece.BPM = 120;
         piece.notes = QList<Note>(4);
-        WallPiece::Set(&piece, 0);
+        SheetMusicManager::instance->editData = piece;
     }
-    ~WallRules() override
+    ~WallRules() override { PointValueManager::points.clear(); }
+
+    static EditData& Piece() { return *SheetMusicManager::instance->editData; }
+    /// The walls' clock, which the test sets while it stands still.
+    static void ClockAt(float seconds) { TimingManager::instance->timing->time = seconds; }
+
+    static inline const std::pair<QString, QString> Effects[] = {{"Test/pass", AudioManager::ClearPoint},
+                                                                 {"Test/good", AudioManager::UpLevel},
+                                                                 {"Test/miss", AudioManager::MissTorch}};
+
+    /// The effects played so far, by their stand-in keys.
+    QStringList Played() const
     {
-        WallPiece::Set(nullptr, 0);
-        PointValueManager::points.clear();
+        QStringList keys;
+        for (const SimulatedSoundPlayer::Played& sound : played->played)
+            for (const auto& [key, name] : Effects)
+                if (sound.path == Assets::Instance().Path(AssetKind::File, key))
+                    keys << key;
+        return keys;
     }
 
     static JudgmentManager& Judge() { return *JudgmentManager::instance; }
@@ -108,7 +135,6 @@ protected:
     }
 
     const std::shared_ptr<SimulatedSoundPlayer::Log> played = std::make_shared<SimulatedSoundPlayer::Log>();
-    EditData piece;
 };
 
 struct Pose {
@@ -189,7 +215,7 @@ TEST_F(WallRules, TheScoreIsOutOfAHundredOverTheNotesOfThePiece)
     };
     for (const ScoreRun& run : runs) {
         SCOPED_TRACE(run.name);
-        piece.notes = QList<Note>(run.notes);
+        Piece().notes = QList<Note>(run.notes);
         Scores().ClearScore();
         for (const Judgment judgment : run.judgments)
             Scores().Show(judgment);
@@ -240,31 +266,31 @@ TEST_F(WallRules, AWallIsJudgedOnceInTheFrameItReachesThePlayerWhileTheGamePlays
     EXPECT_FLOAT_EQ(wall.Position().z(), 2);
 
     // Calibrating: the wall reaches the player and passes unjudged.
-    WallPiece::Set(&piece, 2.5f);
+    ClockAt(2.5f);
     Frames();
     EXPECT_LT(wall.Position().z(), 0);
     EXPECT_FALSE(wall.IsUsed);
     EXPECT_EQ(Scores().scoreData.excellent, 0);
 
     WallManager::instance->judging = true;
-    WallPiece::Set(&piece, 1.875f);
+    ClockAt(1.875f);
     Frames();
     EXPECT_FALSE(wall.IsUsed) << "still on its way";
-    WallPiece::Set(&piece, 2);
+    ClockAt(2);
     Frames();
     EXPECT_EQ(wall.Position().z(), 0);
     EXPECT_TRUE(wall.IsUsed) << "judged at a depth of exactly 0";
     EXPECT_EQ(wall.judged(), int(Judgment::excellent));
-    WallPiece::Set(&piece, 2.5f);
+    ClockAt(2.5f);
     Frames(3);
     EXPECT_EQ(Scores().scoreData.excellent, 1) << "and only once";
 
     // A replay clears the flag: the wall comes again from afar and is judged again.
     wall.IsUsed = false;
-    WallPiece::Set(&piece, 0);
+    ClockAt(0);
     Frames();
     EXPECT_EQ(wall.judged(), -1);
-    WallPiece::Set(&piece, 2.01f);
+    ClockAt(2.01f);
     Frames();
     EXPECT_EQ(Scores().scoreData.excellent, 2);
 }
@@ -281,20 +307,20 @@ TEST_F(WallRules, AFlippedWallIsJudgedWithItsOwnSidesAndAnUnflippedOneWithTheUse
 
     // The user's right hand on the viewer's left fits the facing wall, not the flipped one.
     FitTheWall();
-    WallPiece::Set(&piece, 1);
+    ClockAt(1);
     Frames();
     EXPECT_EQ(facing.judged(), int(Judgment::excellent));
-    WallPiece::Set(&piece, 2);
+    ClockAt(2);
     Frames();
     EXPECT_EQ(flipped.judged(), int(Judgment::miss));
 
     // Mirrored, the user fits the flipped wall.
     facing.IsUsed = flipped.IsUsed = false;
     FitTheWall(true);
-    WallPiece::Set(&piece, 1);
+    ClockAt(1);
     Frames();
     EXPECT_EQ(facing.judged(), int(Judgment::miss));
-    WallPiece::Set(&piece, 2);
+    ClockAt(2);
     Frames();
     EXPECT_EQ(flipped.judged(), int(Judgment::excellent));
 }
@@ -302,14 +328,14 @@ TEST_F(WallRules, AFlippedWallIsJudgedWithItsOwnSidesAndAnUnflippedOneWithTheUse
 TEST_F(WallRules, WithoutATempoOrSheetMusicAWallNeverOrAtOnceArrives)
 {
     WallManager::instance->judging = true;
-    piece.BPM = 0;
+    Piece().BPM = 0;
     Wall& still = AddWall(16);
-    WallPiece::Set(&piece, 1000);
+    ClockAt(1000);
     Frames(3);
     EXPECT_FALSE(still.IsUsed) << "a tempo of 0 never brings the wall";
 
     // No sheet music when the wall starts: its note time is 0, and it is judged at once.
-    WallPiece::Set(nullptr, 0);
+    SheetMusicManager::instance->ClearSheetMusic();
     Wall& early = AddWall(16);
     Frames();
     EXPECT_EQ(early.showTime, 0);

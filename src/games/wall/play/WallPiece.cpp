@@ -1,35 +1,27 @@
 #include "WallPiece.h"
 
+#include "games/wall/music/SheetMusicManager.h"
+#include "games/wall/music/TimingManager.h"
+
+using namespace WallComing;
+
 namespace WallPiece {
 
-namespace {
-
-const WallComing::EditData* s_piece = nullptr;
-float s_clock = 0;
-float s_speed = 1;
-
-} // namespace
-
-const WallComing::EditData* Loaded()
+const EditData* Loaded()
 {
-    return s_piece;
+    const SheetMusicManager* const music = SheetMusicManager::instance;
+    return music && music->editData ? &*music->editData : nullptr;
 }
 
 float GameClock()
 {
-    return s_clock;
+    const TimingManager* const clocks = TimingManager::instance;
+    return clocks && clocks->timing ? clocks->timing->time : 0.f;
 }
 
 float DropDownSpeed()
 {
-    return s_speed;
-}
-
-void Set(const WallComing::EditData* piece, float clock, float speed)
-{
-    s_piece = piece;
-    s_clock = clock;
-    s_speed = speed;
+    return SheetMusicManager::instance ? SheetMusicManager::instance->dropDownSpeed : 1.f;
 }
 
 } // namespace WallPiece

@@ -13,7 +13,4 @@ float GameClock();
 /// World units a second at which the walls come.
 float DropDownSpeed();
 
-/// Until the sheet-music manager and the clocks hold them: the piece, the clock's time and the speed.
-void Set(const WallComing::EditData* piece, float clock, float speed = 1);
-
 } // namespace WallPiece
