@@ -28,6 +28,11 @@ Item {
     Item {
         objectName: "Managers"
 
+        GameEntry {
+            id: flow
+
+            jsonName: "Pulse"
+        }
         JudgmentManager {}
         UiCtrl { uis: [hud] }
         MusicManager {
@@ -178,6 +183,26 @@ Item {
         RawImageWebtexture {
             anchors.fill: parent
             anchors.margins: Theme.stroke
+        }
+    }
+
+    // The calibration is done and the music is still on its way.
+    Rectangle {
+        anchors.centerIn: parent
+        width: waitingText.implicitWidth + 2 * Theme.spaceXL
+        height: waitingText.implicitHeight + 2 * Theme.spaceL
+        radius: Theme.radiusL
+        color: Theme.scrim
+        visible: flow.waitingForMusic
+
+        Text {
+            id: waitingText
+
+            objectName: "WallWaiting"
+            anchors.centerIn: parent
+            text: Texts.local("WallComing.Loading the music")
+            color: Theme.text
+            font.pixelSize: Theme.fontMat
         }
     }
 
