@@ -13,11 +13,13 @@ std::vector<Asset> GamesLayouts()
         {Scene, "Torch", "Korvato/Games/torch/TorchScene.qml"},
         {Scene, "Mole", "Korvato/Games/mole/MoleScene.qml"},
         {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
+        {Scene, "WallComing", "Korvato/Games/wall/WallScene.qml"},
 
         {Form, UIView_G01_HomePage, "Korvato/Games/pages/GamesPage.qml"},
         {Form, View_G02_GameDetail, "Korvato/Games/pages/WallDetailPage.qml"},
         {Form, View_GameDetail, "Korvato/Games/pages/GameDetailPage.qml"},
         {Form, View_GameMaskUI, "Korvato/Games/pages/GameMaskPage.qml"},
+        {Form, View_WallComingUI, "Korvato/Games/wall/pages/WallComingHost.qml"},
 
         {File, AudioManager::SoundsPath + AudioManager::CountDown321, "Korvato/Games/kit/sounds/countdown-321.wav"},
         {File, AudioManager::SoundsPath + AudioManager::TimeWarning, "Korvato/Games/kit/sounds/time-warning.wav"},

@@ -1,0 +1,134 @@
+import QtQuick
+import Korvato.Games
+import Korvato.Motion
+import Korvato.Ui
+
+// The box calibration of the wall game, over the scene: a frame to stand in, white while the player is at the right
+// distance and red otherwise, the hint above it and the hold ring beside it. The body-size check runs all the time
+// the scene is loaded; the display ("CalibrationCanvas") only while a calibration runs.
+Item {
+    id: root
+
+    property alias calibration: calibration
+    property alias checkHumanSize: sizeCheck
+    /// Units of the skeleton's space to one world unit of the game.
+    property alias worldUnit: sizeCheck.worldUnit
+
+    anchors.fill: parent
+
+    CheckHumanSize { id: sizeCheck }
+
+    Item {
+        objectName: "CalibrationCanvas"
+        anchors.fill: parent
+
+        Calibration {
+            id: calibration
+
+            checkHumanSize: sizeCheck
+            matchPose: ring.progress
+            rightColor: Theme.text
+            wrongColor: Theme.bonePoor
+        }
+
+        Item {
+            objectName: "CalibrationParent"
+            anchors.fill: parent
+            visible: calibration.CalibrationParent.active
+
+            // Where the player should stand: the height of a body at the right distance, in the middle.
+            Item {
+                id: box
+
+                objectName: "CalibrationBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: Theme.spaceL
+                width: 560
+                height: 860
+                visible: calibration.calibrationBox.active
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusL
+                    color: Theme.clear
+                    border.color: calibration.calibrationBox.color
+                    border.width: Theme.spaceXS
+                    opacity: 0.9
+                }
+
+                // Corner marks, thicker, so the frame reads from across the room.
+                Repeater {
+                    model: 4
+
+                    Item {
+                        id: corner
+
+                        required property int index
+                        readonly property bool atRight: index % 2 === 1
+                        readonly property bool atBottom: index >= 2
+
+                        x: atRight ? box.width - width : 0
+                        y: atBottom ? box.height - height : 0
+                        width: 120
+                        height: 120
+
+                        Rectangle {
+                            x: 0
+                            y: corner.atBottom ? corner.height - height : 0
+                            width: corner.width
+                            height: Theme.spaceS
+                            radius: height / 2
+                            color: calibration.calibrationBox.color
+                        }
+                        Rectangle {
+                            x: corner.atRight ? corner.width - width : 0
+                            y: 0
+                            width: Theme.spaceS
+                            height: corner.height
+                            radius: width / 2
+                            color: calibration.calibrationBox.color
+                        }
+                    }
+                }
+            }
+
+            // The hint, read from the mat.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.topMargin: Theme.spaceL
+                width: Math.min(hint.implicitWidth + 2 * Theme.spaceL, parent.width - 2 * Theme.spaceL)
+                height: hint.implicitHeight + Theme.spaceM
+                radius: height / 2
+                color: Theme.scrim
+
+                Text {
+                    id: hint
+
+                    objectName: "CalibrationHint"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.parent.width - 4 * Theme.spaceL)
+                    text: calibration.promptText.text
+                    color: Theme.text
+                    font.pixelSize: Theme.fontMat
+                    font.bold: true
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+
+            PoseHoldRing {
+                id: ring
+
+                objectName: "CalibrationRing"
+                anchors.left: box.right
+                anchors.leftMargin: Theme.spaceXL
+                anchors.verticalCenter: box.verticalCenter
+                width: 280
+                height: 280
+                thickness: Theme.spaceS
+            }
+        }
+    }
+}
