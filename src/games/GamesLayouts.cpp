@@ -13,6 +13,7 @@ std::vector<Asset> GamesLayouts()
         {Scene, "Torch", "Korvato/Games/torch/TorchScene.qml"},
         {Scene, "Mole", "Korvato/Games/mole/MoleScene.qml"},
         {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
+        {Scene, "WallComing", "Korvato/Games/wall/WallScene.qml"},
 
         {Form, UIView_G01_HomePage, "Korvato/Games/pages/GamesPage.qml"},
         {Form, View_G02_GameDetail, "Korvato/Games/pages/WallDetailPage.qml"},

@@ -1,5 +1,6 @@
 #include "RatingShow.h"
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
@@ -53,13 +54,14 @@ void RatingShow::ShowImage(int scoreType)
     }
 }
 
-void RatingShow::ShowImage(const QUrl& image, int scoreType)
+void RatingShow::ShowImage(const QString& image, int scoreType)
 {
     if (!ratingImage)
         return;
     StopMotion();
     m_fade.Stop();
-    setSprite(image);
+    const QString path = Assets::Instance().Path(AssetKind::File, image);
+    setSprite(path.isEmpty() ? QUrl() : path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
     setShownType(scoreType);
     // From the resting size and place, whatever the picture before was doing.
     setPictureScale(QPointF(1, 1));

@@ -20,10 +20,11 @@ namespace WallComing {
 class RatingShow : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QUrl excellentImage MEMBER excellentImage)
-    Q_PROPERTY(QUrl greatImage MEMBER greatImage)
-    Q_PROPERTY(QUrl goodImage MEMBER goodImage)
-    Q_PROPERTY(QUrl missImage MEMBER missImage)
+    /// The pictures' asset keys.
+    Q_PROPERTY(QString excellentImage MEMBER excellentImage)
+    Q_PROPERTY(QString greatImage MEMBER greatImage)
+    Q_PROPERTY(QString goodImage MEMBER goodImage)
+    Q_PROPERTY(QString missImage MEMBER missImage)
     Q_PROPERTY(QQuickItem* ratingImage MEMBER ratingImage)
     OBSERVABLE(QUrl, sprite, setSprite)
     OBSERVABLE(QColor, color, setColor, QColor(255, 255, 255, 0))
@@ -41,14 +42,15 @@ public:
     using Behaviour::Behaviour;
 
     void ShowImage(int scoreType);
-    void ShowImage(const QUrl& image, int scoreType);
+    /// The picture of that asset key; nothing without a picture item.
+    void ShowImage(const QString& image, int scoreType);
     void TimingStart();
     void TimingOver();
 
-    QUrl excellentImage;
-    QUrl greatImage;
-    QUrl goodImage;
-    QUrl missImage;
+    QString excellentImage;
+    QString greatImage;
+    QString goodImage;
+    QString missImage;
     QPointer<QQuickItem> ratingImage;
     float time = ShowTime;
     bool isOver = true;

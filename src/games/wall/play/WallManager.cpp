@@ -1,6 +1,7 @@
 #include "WallManager.h"
 
 #include "Wall.h"
+#include "WallPiece.h"
 
 namespace WallComing {
 
@@ -9,6 +10,11 @@ WallManager::~WallManager() = default;
 void WallManager::Awake()
 {
     instance = this;
+}
+
+void WallManager::Update()
+{
+    setTravel(WallPiece::DropDownSpeed() * WallPiece::GameClock());
 }
 
 void WallManager::OnDestroy()

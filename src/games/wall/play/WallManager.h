@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Observable.h"
 
 #include <QPointer>
 #include <QVector3D>
@@ -18,6 +19,8 @@ class WallManager : public Behaviour {
     QML_ELEMENT
     Q_PROPERTY(QVector3D offset MEMBER offset)
     Q_PROPERTY(float offsetMultipleZ MEMBER offsetMultipleZ)
+    /// How far the walls have come since the music started, in world units: the hall's floor moves with them.
+    OBSERVABLE(float, travel, setTravel, 0)
 
 public:
     using Behaviour::Behaviour;
@@ -35,6 +38,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 };
 
