@@ -19,7 +19,8 @@ Item {
     width: 1920
     height: 1080
 
-    SceneCamera { depth: 1 }
+    // Over the host page, whose main camera goes to -10, and under the score page, at -1.
+    SceneCamera { depth: -5 }
 
     readonly property string assets: "Assets/Korvato/WallComing/SheetMusicData/"
     /// Where the floor of the hall lies below the world's origin, in world units.
@@ -32,6 +33,7 @@ Item {
             id: flow
 
             jsonName: "Pulse"
+            menuCtrl: menu.menu
         }
         JudgmentManager {}
         UiCtrl { uis: [hud] }
@@ -402,4 +404,17 @@ Item {
             }
         }
     }
+
+    CalibrationDisplay { id: calibration }
+
+    WallMenu {
+        id: menu
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spaceL
+        calibrationCanvas: calibration.canvas
+    }
+
+    WallGameSummary {}
 }
