@@ -22,6 +22,28 @@ private:
     std::shared_ptr<SimulatedSoundPlayer::Log> m_log;
 };
 
+class SimulatedMusic final : public ClockedMusic {
+public:
+    SimulatedMusic(std::shared_ptr<const SoundSamples> samples, std::shared_ptr<SimulatedSoundPlayer::Log> log)
+        : ClockedMusic(std::move(samples))
+        , m_log(std::move(log))
+    {
+        m_log->music.push_back(this);
+    }
+
+    ~SimulatedMusic() override { std::erase(m_log->music, this); }
+
+    void Play() override
+    {
+        if (!IsPlaying())
+            ++m_log->musicPlays;
+        ClockedMusic::Play();
+    }
+
+private:
+    std::shared_ptr<SimulatedSoundPlayer::Log> m_log;
+};
+
 } // namespace
 
 std::unique_ptr<SoundPlayer::Channel> SimulatedSoundPlayer::NewChannel()
@@ -31,5 +53,5 @@ std::unique_ptr<SoundPlayer::Channel> SimulatedSoundPlayer::NewChannel()
 
 std::unique_ptr<SoundPlayer::Music> SimulatedSoundPlayer::NewMusic(std::shared_ptr<const SoundSamples> samples)
 {
-    return std::make_unique<ClockedMusic>(std::move(samples));
+    return std::make_unique<SimulatedMusic>(std::move(samples), m_log);
 }

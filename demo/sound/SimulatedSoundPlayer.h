@@ -2,6 +2,7 @@
 
 #include "platform/devices/SoundPlayer.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,14 @@ public:
     struct Log {
         std::vector<Played> played;
         int stops = 0;
+        /// The pieces of music that exist, each heard by nobody on the engine's clock.
+        std::vector<const SoundPlayer::Music*> music;
+        int musicPlays = 0;
+
+        bool MusicPlaying() const
+        {
+            return std::ranges::any_of(music, [](const SoundPlayer::Music* piece) { return piece->IsPlaying(); });
+        }
     };
 
     explicit SimulatedSoundPlayer(std::shared_ptr<Log> log = std::make_shared<Log>())

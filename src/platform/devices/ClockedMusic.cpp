@@ -12,10 +12,10 @@ ClockedMusic::ClockedMusic(std::shared_ptr<const SoundSamples> samples)
 
 void ClockedMusic::Play()
 {
-    if (m_startedAt)
+    if (IsPlaying())
         return;
-    if (m_from >= m_length)
-        m_from = 0;
+    const float at = Position();
+    m_from = at >= m_length ? 0 : at;
     m_startedAt = FrameLoop::Instance().FrameStart();
 }
 
@@ -36,6 +36,11 @@ void ClockedMusic::Seek(float seconds)
     m_from = std::clamp(seconds, 0.0f, m_length);
     if (m_startedAt)
         m_startedAt = FrameLoop::Instance().FrameStart();
+}
+
+void ClockedMusic::Shift(float seconds) const
+{
+    m_from = std::clamp(m_from + seconds, 0.0f, m_length);
 }
 
 float ClockedMusic::Position() const

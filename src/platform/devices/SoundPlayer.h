@@ -78,15 +78,19 @@ public:
     void HeardSamples(int channel, std::span<float> out) const override;
 
 protected:
+    /// Moves where it stands by that many seconds, as a correction towards what is heard.
+    void Shift(float seconds) const;
+
     const std::shared_ptr<const SoundSamples> m_samples;
 
 private:
     const float m_length;
-    float m_from = 0;                    ///< The position when it last started or stopped.
+    mutable float m_from = 0;            ///< The position when it last started or stopped, with the corrections since.
     std::optional<Duration> m_startedAt; ///< The frame in which it started; none while it stands.
 };
 
-/// Plays through Qt Multimedia's sound effects; unavailable where the system has no sound output.
+/// Plays effects through Qt Multimedia's sound effects and music through an audio sink on a thread of its own;
+/// unavailable where the system has no sound output, where music plays on the engine's clock.
 class LinuxSoundPlayer final : public SoundPlayer {
 public:
     bool IsAvailable() const override;

@@ -10,31 +10,19 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 using namespace WallComing;
 
 namespace {
 
-/// A mono 16-bit WAV file of that length, a quiet tone, at 8000 samples a second.
+/// A quiet tone of that length.
 QByteArray Wav(float seconds)
 {
     constexpr int Rate = 8000;
-    const int frames = int(std::lround(seconds * Rate));
-    QByteArray out("RIFF\0\0\0\0WAVEfmt ", 16);
-    const auto u32 = [&](quint32 value) {
-        out += QByteArray(4, 0), qToLittleEndian(value, out.data() + out.size() - 4);
-    };
-    const auto u16 = [&](quint16 value) {
-        out += QByteArray(2, 0), qToLittleEndian(value, out.data() + out.size() - 2);
-    };
-    u32(16), u16(1), u16(1), u32(Rate), u32(Rate * 2), u16(2), u16(16);
-    out += "data";
-    u32(quint32(frames * 2));
-    for (int i = 0; i < frames; ++i)
-        u16(quint16(qint16(1000 * std::sin(i * 0.3))));
-    qToLittleEndian(quint32(out.size() - 8), out.data() + 4);
-    return out;
+    std::vector<float> samples(size_t(std::lround(seconds * Rate)));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.03f * std::sin(float(i) * 0.3f);
+    return WavFile(samples, Rate);
 }
 
 /// The wall scene's managers and clocks, on a piece whose music lasts four seconds. The count-down carries the text

@@ -11,8 +11,6 @@ Item {
 
     property alias calibration: calibration
     property alias checkHumanSize: sizeCheck
-    /// Units of the skeleton's space to one world unit of the game.
-    property alias worldUnit: sizeCheck.worldUnit
 
     anchors.fill: parent
 
