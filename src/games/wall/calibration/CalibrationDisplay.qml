@@ -45,9 +45,9 @@ Item {
                 objectName: "CalibrationBox"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: Theme.spaceL
-                width: 560
-                height: 860
+                anchors.verticalCenterOffset: 80
+                width: 540
+                height: 800
                 visible: calibration.calibrationBox.active
 
                 Rectangle {
@@ -99,7 +99,7 @@ Item {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
-                anchors.topMargin: Theme.spaceL
+                anchors.topMargin: Theme.spaceM
                 width: Math.min(hint.implicitWidth + 2 * Theme.spaceL, parent.width - 2 * Theme.spaceL)
                 height: hint.implicitHeight + Theme.spaceM
                 radius: height / 2

@@ -94,7 +94,7 @@ void G06_ScorePage::ShowLeaderboard(bool shown)
     WallGame::SummaryPanel* const summary = WallGame::SummaryPanel::ins;
     leaderboard.setActive(shown && summary);
     if (summary)
-        summary->Show(shown);
+        summary->Show(shown, leaderboardPlace);
 }
 
 void G06_ScorePage::OnCatchPose(const OnCatchPoseEvent& event)

@@ -27,8 +27,10 @@ void SummaryPanel::Awake()
     }
     m_panel->SetRun(player);
     m_panel->SetScoreText([this] { return TakeScore(); });
-    if (view)
+    if (view) {
+        m_home = view->parentItem();
         view->setVisible(false);
+    }
 }
 
 void SummaryPanel::OnDestroy()
@@ -63,12 +65,16 @@ QString SummaryPanel::TakeScore()
     return QString::number(score);
 }
 
-void SummaryPanel::Show(bool shown)
+void SummaryPanel::Show(bool shown, QQuickItem* place)
 {
-    if (view)
-        view->setVisible(shown);
     if (!shown)
         m_screenTaken = false;
+    if (!view)
+        return;
+    // The score page lies over the scene, so the leaderboard goes into the page while it shows; it still belongs to
+    // the scene, and goes with it.
+    view->setParentItem(shown && place ? place : m_home.data());
+    view->setVisible(shown);
 }
 
 } // namespace WallGame
