@@ -73,8 +73,13 @@ void SummaryPanel::Show(bool shown, QQuickItem* place)
         return;
     // The score page lies over the scene, so the leaderboard goes into the page while it shows; it still belongs to
     // the scene, and goes with it.
+    // Hidden before it moves and moved before it shows: in between, it would show where it is not meant to, and
+    // file the run.
+    if (!shown)
+        view->setVisible(false);
     view->setParentItem(shown && place ? place : m_home.data());
-    view->setVisible(shown);
+    if (shown)
+        view->setVisible(true);
 }
 
 } // namespace WallGame
