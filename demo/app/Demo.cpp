@@ -11,6 +11,7 @@
 #include "app/DeploymentFile.h"
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "demo/hand/WallPerformer.h"
 #include "demo/sound/SimulatedSoundPlayer.h"
 #include "demo/standin/BackendCommand.h"
 #include "demo/standin/BackendControl.h"
@@ -172,13 +173,14 @@ Demo::Demo(const DemoOptions& options)
     Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
 
     // A script always sees the drawn performer, and so does a desk without a webcam. In a game it reaches for the
-    // mouse.
+    // mouse; in the camera mode "wall" it takes the pose of each wall of the rhythm game.
     m_hand = std::make_unique<GameHand>(Screen::Instance().Window());
     if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {
         Devices::Install<Camera>([hand = m_hand.get()] {
             auto camera = std::make_unique<SimulatedCamera>();
             camera->coach = [](double) { return MirroredCoach(); };
             camera->hand = [hand] { return hand->Aim(); };
+            camera->wall = [] { return WallPerformer::Now(); };
             return camera;
         });
         if (!options.camera.isEmpty())

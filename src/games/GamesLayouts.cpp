@@ -20,6 +20,7 @@ std::vector<Asset> GamesLayouts()
         {Form, View_GameDetail, "Korvato/Games/pages/GameDetailPage.qml"},
         {Form, View_GameMaskUI, "Korvato/Games/pages/GameMaskPage.qml"},
         {Form, View_WallComingUI, "Korvato/Games/wall/pages/WallComingHost.qml"},
+        {Form, UIView_G06_ScorePage, "Korvato/Games/wall/pages/ScorePage.qml"},
 
         {File, AudioManager::SoundsPath + AudioManager::CountDown321, "Korvato/Games/kit/sounds/countdown-321.wav"},
         {File, AudioManager::SoundsPath + AudioManager::TimeWarning, "Korvato/Games/kit/sounds/time-warning.wav"},

@@ -19,7 +19,8 @@ Item {
     width: 1920
     height: 1080
 
-    SceneCamera { depth: 1 }
+    // Over the host page, whose main camera goes to -10, and under the score page, at -1.
+    SceneCamera { depth: -5 }
 
     readonly property string assets: "Assets/Korvato/WallComing/SheetMusicData/"
     /// Where the floor of the hall lies below the world's origin, in world units.
@@ -28,6 +29,12 @@ Item {
     Item {
         objectName: "Managers"
 
+        GameEntry {
+            id: flow
+
+            jsonName: "Pulse"
+            menuCtrl: menu.menu
+        }
         JudgmentManager {}
         UiCtrl { uis: [hud] }
         MusicManager {
@@ -178,6 +185,26 @@ Item {
         RawImageWebtexture {
             anchors.fill: parent
             anchors.margins: Theme.stroke
+        }
+    }
+
+    // The calibration is done and the music is still on its way.
+    Rectangle {
+        anchors.centerIn: parent
+        width: waitingText.implicitWidth + 2 * Theme.spaceXL
+        height: waitingText.implicitHeight + 2 * Theme.spaceL
+        radius: Theme.radiusL
+        color: Theme.scrim
+        visible: flow.waitingForMusic
+
+        Text {
+            id: waitingText
+
+            objectName: "WallWaiting"
+            anchors.centerIn: parent
+            text: Texts.local("WallComing.Loading the music")
+            color: Theme.text
+            font.pixelSize: Theme.fontMat
         }
     }
 
@@ -377,4 +404,17 @@ Item {
             }
         }
     }
+
+    CalibrationDisplay { id: calibration }
+
+    WallMenu {
+        id: menu
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spaceL
+        calibrationCanvas: calibration.canvas
+    }
+
+    WallGameSummary {}
 }

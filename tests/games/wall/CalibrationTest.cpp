@@ -1,6 +1,7 @@
 #include "games/wall/calibration/Calibration.h"
 
 #include "backend/analytics/AnalyticsEvents.h"
+#include "games/wall/play/WallSpace.h"
 #include "platform/engine/SceneObjects.h"
 #include "platform/engine/Screen.h"
 #include "tests/support/SteppedGames.h"
@@ -25,11 +26,11 @@ protected:
 
     ~BoxCalibration() override { PointValueManager::points.clear(); }
 
-    /// The body at that length, in world units (y grows upward in the world, downward on the stage).
-    void Stand(float length)
+    /// The body at that length, in world units, upright.
+    void Stand(double length)
     {
         hip.setPosition({0, 0});
-        head.setPosition({0, -length});
+        head.setPosition({0, -length * WallSpace::PixelsPerUnit});
     }
 
     static Calibration& Box() { return *Calibration::ins; }
@@ -50,21 +51,21 @@ TEST_F(BoxCalibration, ClassifiesTheBodyLengthWithBothLimitsRight)
     std::vector<int> raised;
     Size().calibrationAction = [&](int status) { raised.push_back(status); };
     const struct {
-        float length;
+        double length;
         int status;
         const char* hint;
     } cases[] = {
-        {0.59f, CheckHumanSize::TooFar, "Too far back"},
-        {0.6f, CheckHumanSize::Right, "Read-GO"},
-        {1.0f, CheckHumanSize::Right, "Read-GO"},
-        {1.35f, CheckHumanSize::Right, "Read-GO"},
-        {1.36f, CheckHumanSize::TooClose, "Please step back and enter the box"},
-        {0.2f, CheckHumanSize::TooFar, "Too far back"},
+        {0.59, CheckHumanSize::TooFar, "Too far back"},
+        {0.6, CheckHumanSize::Right, "Read-GO"},
+        {1.0, CheckHumanSize::Right, "Read-GO"},
+        {1.35, CheckHumanSize::Right, "Read-GO"},
+        {1.36, CheckHumanSize::TooClose, "Please step back and enter the box"},
+        {0.2, CheckHumanSize::TooFar, "Too far back"},
     };
     for (const auto& [length, status, hint] : cases) {
         Stand(length);
         Frames();
-        EXPECT_FLOAT_EQ(CheckHumanSize::humanBodyLength, length);
+        EXPECT_FLOAT_EQ(CheckHumanSize::humanBodyLength, float(length));
         EXPECT_EQ(Size().nowCalibrationStatus, status) << length;
         // The hint follows the distance whether or not a calibration runs.
         EXPECT_EQ(Box().promptText.text(), GameEntry::GetLocalText(hint)) << length;

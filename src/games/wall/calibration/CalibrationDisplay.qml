@@ -11,14 +11,16 @@ Item {
 
     property alias calibration: calibration
     property alias checkHumanSize: sizeCheck
-    /// Units of the skeleton's space to one world unit of the game.
-    property alias worldUnit: sizeCheck.worldUnit
+    /// What the menu's exit hides, and the next calibration shows again.
+    property alias canvas: canvas
 
     anchors.fill: parent
 
     CheckHumanSize { id: sizeCheck }
 
     Item {
+        id: canvas
+
         objectName: "CalibrationCanvas"
         anchors.fill: parent
 

@@ -1,22 +1,13 @@
 #include "CheckHumanSize.h"
 
-namespace WallComing {
+#include "games/wall/play/WallSpace.h"
 
-std::optional<QVector3D> CheckHumanSize::WorldPosition(PointsName point, float worldUnit)
-{
-    const auto found = PointValueManager::points.find(point);
-    if (found == PointValueManager::points.end() || !found->second)
-        return std::nullopt;
-    const QQuickItem& item = *found->second;
-    const QPointF centre = item.position() + QPointF(item.width(), item.height()) / 2;
-    // The skeleton stacks a point nearer the camera above one further away.
-    return QVector3D(float(centre.x()), float(-centre.y()), float(-item.z())) / worldUnit;
-}
+namespace WallComing {
 
 void CheckHumanSize::CalibrationCheck()
 {
-    const std::optional<QVector3D> head = WorldPosition(PointsName::head, worldUnit);
-    const std::optional<QVector3D> hip = WorldPosition(PointsName::middle_hip, worldUnit);
+    const std::optional<QVector3D> head = WallSpace::SkeletonPoint(PointsName::head);
+    const std::optional<QVector3D> hip = WallSpace::SkeletonPoint(PointsName::middle_hip);
     // Without both points there is nothing to measure, and the status stays as it was.
     if (!head || !hip)
         return;

@@ -4,18 +4,15 @@
 #include "platform/engine/Behaviour.h"
 
 #include <functional>
-#include <optional>
 
 namespace WallComing {
 
 /// How far the player stands from the camera, read every frame from the apparent length of the body on the game
-/// skeleton: the distance from the head to the middle of the hips.
+/// skeleton: the distance from the head to the middle of the hips, in the world units of the wall game.
 class CheckHumanSize : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int nowCalibrationStatus READ status NOTIFY statusChanged)
-    /// Units of the skeleton's space to one world unit; the limits below are world units.
-    Q_PROPERTY(float worldUnit MEMBER worldUnit)
 
 public:
     enum Status { TooClose = 0, Right = 1, TooFar = 2 };
@@ -33,15 +30,11 @@ public:
     void CalibrationCheck();
     /// The status of the last length measured.
     static int CheckIsGoodPosition();
-    /// The world position of a skeleton point: its centre in the skeleton's space, y upward, the depth from its
-    /// stacking. None while the skeleton lacks the point.
-    static std::optional<QVector3D> WorldPosition(PointsName point, float worldUnit = 1);
 
     int status() const { return nowCalibrationStatus; }
 
     int nowCalibrationStatus = TooFar;
     std::function<void(int)> calibrationAction;
-    float worldUnit = 1;
 
 signals:
     void statusChanged();

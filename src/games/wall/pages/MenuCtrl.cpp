@@ -67,8 +67,10 @@ void MenuCtrl::Exit()
         sheet->Pause();
     if (CalibrationCanvas)
         CalibrationCanvas->setVisible(false);
-    if (View_WallComingUI* const host = View_WallComingUI::ins)
+    if (View_WallComingUI* const host = View_WallComingUI::ins) {
+        host->runLeft = true;
         host->OpenBillingPage();
+    }
     ShowMenu();
 }
 

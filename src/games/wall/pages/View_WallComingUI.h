@@ -27,6 +27,8 @@ public:
     void InitScene();
 
     QPointer<PermissionSpecification> _PermissionSpecification;
+    /// Set by the menu's exit: the score page about to open ends a run that did not reach the end of its music.
+    bool runLeft = false;
 
 protected:
     void OnInit(const OpenRequest& request) override;

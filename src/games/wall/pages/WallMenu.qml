@@ -5,8 +5,8 @@ import Korvato.Games
 import Korvato.Platform
 import Korvato.Ui
 
-// The in-game menu of the wall game: a column of round buttons at the left edge, clear of the score and the combo.
-// It fades out while the game plays; any press brings it back for four seconds.
+// The in-game menu of the wall game: a row of round buttons, which the scene sets in its lower right corner, clear of
+// the score, the time and the combo. It fades out while the game plays; any press brings it back for four seconds.
 Item {
     id: root
 
@@ -15,8 +15,8 @@ Item {
     property Item calibrationCanvas
 
     objectName: "WallMenu"
-    width: column.width + 2 * Theme.spaceM
-    height: column.height + 2 * Theme.spaceM
+    width: buttons.width + 2 * Theme.spaceM
+    height: buttons.height + 2 * Theme.spaceM
 
     MenuCtrl {
         id: menu
@@ -38,8 +38,8 @@ Item {
             color: Theme.scrim
         }
 
-        Column {
-            id: column
+        Row {
+            id: buttons
 
             anchors.centerIn: parent
             spacing: Theme.spaceS

@@ -61,9 +61,7 @@ void RatingShow::ShowImage(const QString& image, int scoreType)
     StopMotion();
     m_fade.Stop();
     const QString path = Assets::Instance().Path(AssetKind::File, image);
-    setSprite(path.isEmpty()         ? QUrl()
-              : path.startsWith(':') ? QUrl("qrc" + path)
-                                     : QUrl::fromLocalFile(path));
+    setSprite(path.isEmpty() ? QUrl() : path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
     setShownType(scoreType);
     // From the resting size and place, whatever the picture before was doing.
     setPictureScale(QPointF(1, 1));
