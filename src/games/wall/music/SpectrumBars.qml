@@ -11,8 +11,8 @@ Item {
 
     /// How fast a bar sinks back, in its band's units a second.
     property real fall: 1.5
-    /// The height of a bar at a band value of 1.
-    property real unit: height / 5
+    /// The bar's scale at which it is at its full height: the music's louder moments come to about that.
+    property real fullScale: 3
 
     AudioPeer {}
 
@@ -43,7 +43,7 @@ Item {
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: Math.min(bars.height, Math.max(width / 3, show.yScale * bars.unit / 5))
+                    height: Math.min(bars.height, Math.max(width / 3, bars.height * show.yScale / bars.fullScale))
                     radius: width / 3
                     gradient: Gradient {
                         GradientStop { position: 0; color: Theme.wallGrid }
