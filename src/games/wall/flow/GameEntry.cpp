@@ -22,11 +22,9 @@ namespace WallComing {
 
 namespace {
 
-/// Unloads the game's scene and then closes its host, which reveals the wall game's details again.
-Routine LeaveGame()
+/// Closes the game's host once its scene has gone, which reveals the wall game's details again.
+Routine CloseHostAfter(QString scene)
 {
-    const QString scene = View_WallComingUI::SceneName;
-    SceneManager::Instance().UnloadScene(scene);
     const std::function<bool()> unloaded = [scene] { return !SceneManager::Instance().LoadedScenes().contains(scene); };
     co_await Until(unloaded);
     co_await NextFrame();
@@ -133,8 +131,12 @@ void GameEntry::OnLoadFailed(const QString& reason)
     ::GameEntry::UI->VerticalScreen();
     ThirdPartySdkManager::SetVerticalBarScreen();
     // The scene goes with this flow, so the way back runs on the routines that outlive it.
-    if (GlobalCoroutine* const host = GlobalCoroutine::Instance())
-        host->StartCoroutine(LeaveGame());
+    const QString scene = View_WallComingUI::SceneName;
+    SceneManager::Instance().UnloadScene(scene);
+    if (GlobalCoroutine* const routines = GlobalCoroutine::Instance())
+        routines->StartCoroutine(CloseHostAfter(scene));
+    else if (View_WallComingUI* const host = View_WallComingUI::ins)
+        host->Back();
 }
 
 void GameEntry::Play()

@@ -3,9 +3,16 @@
 #include "MusicManager.h"
 #include "TimingManager.h"
 #include "WallAssets.h"
+#include "games/wall/play/ScoreManager.h"
+#include "games/wall/play/Wall.h"
+#include "games/wall/play/WallManager.h"
 #include "platform/devices/SoundDecoding.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObjects.h"
 #include "shell/Tools.h"
+
+#include <QQmlComponent>
 
 namespace WallComing {
 
@@ -70,6 +77,12 @@ void SheetMusicManager::WallArrived(int load)
 
 void SheetMusicManager::InstantiateWall()
 {
+    if (WallManager* const walls = WallManager::instance) {
+        for (const QPointer<Wall>& wall : std::exchange(walls->Walls, {})) {
+            if (wall)
+                wall->DestorySelf();
+        }
+    }
     const int load = ++m_wallLoad;
     const QList<Note> notes = editData ? editData->notes : QList<Note>();
     m_wallsAwaited = int(notes.size());
@@ -77,12 +90,31 @@ void SheetMusicManager::InstantiateWall()
         loaded.Raise();
     for (const Note& note : notes) {
         Tools::LoadAssest(Tools::GetWallComingWallAsset(note.wallName),
-                          WhileAlive([this, load](const QString&, const QVariant&, float) { WallArrived(load); }),
+                          WhileAlive([this, load, note](const QString& assetName, const QVariant& asset, float) {
+                              if (load == m_wallLoad)
+                                  BuildWall(assetName, asset.value<QQmlComponent*>(), note);
+                              WallArrived(load);
+                          }),
                           WhileAlive([this, load](const QString& assetName, const QString& reason) {
                               Log::Warning(QString("No wall \"%1\": %2").arg(assetName, reason));
                               WallArrived(load);
                           }));
     }
+}
+
+void SheetMusicManager::BuildWall(const QString& assetName, QQmlComponent* model, const Note& note)
+{
+    WallManager* const walls = WallManager::instance;
+    if (!walls)
+        return;
+    QQuickItem* const object = Assets::Instantiate(model, walls->item());
+    if (!object)
+        return Log::Warning(QString("The wall \"%1\" makes no object").arg(assetName));
+    Wall* wall = GetComponent<Wall>(object);
+    if (!wall)
+        wall = AddComponent<Wall>(object);
+    wall->SetNote(note);
+    walls->Walls.append(wall);
 }
 
 void SheetMusicManager::StartClocks()
@@ -130,6 +162,14 @@ void SheetMusicManager::RePlay()
 {
     if (!CheckSheetMusic())
         return Log::Error("未加載曲譜或曲譜為NULL");
+    if (WallManager* const walls = WallManager::instance) {
+        for (Wall* wall : std::as_const(walls->Walls)) {
+            if (wall)
+                wall->IsUsed = false;
+        }
+    }
+    if (ScoreManager::instance)
+        ScoreManager::instance->ClearScore();
     if (TimingManager* const clocks = TimingManager::instance) {
         for (Timing* clock : {clocks->timing, clocks->timingShow}) {
             if (clock) {

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+class QQmlComponent;
+
 #include <functional>
 #include <optional>
 
@@ -60,6 +62,7 @@ protected:
 private:
     void Fail(const QString& reason);
     void WallArrived(int load);
+    void BuildWall(const QString& assetName, QQmlComponent* model, const Note& note);
     /// Starts both clocks as a play does: the count-down over the music's length, the walls' clock on the music.
     void StartClocks();
 
