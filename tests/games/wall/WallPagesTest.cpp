@@ -208,6 +208,7 @@ TEST_F(WallPages, AReplayCalibratesAgainAndLeavingItStopsEverything)
     Calibrate();
     EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(WallClock().timingMode, Timing::TimingMode::CountupToAudioTime);
+    EXPECT_EQ(ScoreManager::instance->score, 0) << "the replay starts from nothing";
     PlayToTheEnd(70);
     const QList<WallGamePlayer> stored = SaveHelper::GetWallGamePlayers();
     ASSERT_EQ(stored.size(), 2);
