@@ -15,7 +15,8 @@ namespace WallComing {
 /// The outline of a wall with an opening in the shape of a body: a rounded slab of `size` less a silhouette a little
 /// wider than a person who stands with the joints given, in the order of the pose's key points (nose, shoulders,
 /// elbows, wrists, hips, knees, ankles) and in the wall's pixels. The layout fills `slab` with the odd-even rule, so
-/// the silhouette is a real hole that the scenery shows through, and strokes `rim` round it.
+/// the silhouette is a real hole that the scenery shows through, and fills `rim`, a band round the hole, likewise. The
+/// band is made once here, so that drawing a wall never strokes a curve.
 class WallOpening : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +37,7 @@ public:
     static constexpr qreal HandRadius = 0.065;
     static constexpr qreal FootRadius = 0.06;
     static constexpr qreal Corner = 40;
+    static constexpr qreal RimWidth = 14;
 
     /// The silhouette of a body with these joints and stature.
     static QPainterPath Silhouette(const QList<QPointF>& joints, qreal stature);
