@@ -112,6 +112,19 @@ Item {
         }
     }
 
+    // The music's spectrum, rising from the horizon behind the walls.
+    SpectrumBars {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scene.height / 2 - height
+        width: 1500
+        height: 300
+    }
+
+    // The app's beat clock, which stays for the run once made.
+    Item {
+        BpeerM { bpm: 120 }
+    }
+
     // The walls, each drawn at the size of its depth about the vanishing point in the middle of the stage.
     Item {
         id: walls

@@ -1,5 +1,6 @@
 #include "MusicManager.h"
 
+#include "AudioPeer.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObjects.h"
@@ -26,6 +27,7 @@ void MusicManager::Awake()
         source->playOnAwake = false;
         audioSourceComponent.insert(type, source);
     }
+    AudioPeer::_audioSource = &musicAudio;
     AddEffect(passAudioClip, AudioType::PassAudio);
     AddEffect(missAudioClip, AudioType::MissAudio);
     AddEffect(goodAudioClip, AudioType::GoodAudio);
@@ -40,6 +42,8 @@ void MusicManager::OnDestroy()
     }
     if (instance == this)
         instance = nullptr;
+    if (AudioPeer::_audioSource == &musicAudio)
+        AudioPeer::_audioSource = nullptr;
 }
 
 void MusicManager::AddEffect(const QString& assetKey, AudioType type)
