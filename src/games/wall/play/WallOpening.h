@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QSizeF>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace WallComing {
@@ -23,8 +24,9 @@ class WallOpening : public QObject {
     Q_PROPERTY(QList<QPointF> joints READ joints WRITE setJoints NOTIFY shapeChanged)
     Q_PROPERTY(qreal stature READ stature WRITE setStature NOTIFY shapeChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY shapeChanged)
-    Q_PROPERTY(QList<QPolygonF> slab READ slab NOTIFY shapeChanged)
-    Q_PROPERTY(QList<QPolygonF> rim READ rim NOTIFY shapeChanged)
+    /// The outlines as PathMultiline takes them: lists of polygons.
+    Q_PROPERTY(QVariant slab READ slabPaths NOTIFY shapeChanged)
+    Q_PROPERTY(QVariant rim READ rimPaths NOTIFY shapeChanged)
 
 public:
     using QObject::QObject;
@@ -50,6 +52,8 @@ public:
     void setSize(QSizeF size);
     QList<QPolygonF> slab() const { return m_slab; }
     QList<QPolygonF> rim() const { return m_rim; }
+    QVariant slabPaths() const { return QVariant::fromValue(m_slab); }
+    QVariant rimPaths() const { return QVariant::fromValue(m_rim); }
 
 signals:
     void shapeChanged();
