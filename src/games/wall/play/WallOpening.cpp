@@ -97,9 +97,13 @@ void WallOpening::Rebuild()
     // The slab's outline and the hole's go into one odd-even fill; the hole stays inside the slab.
     QPainterPath inside;
     inside.addRect(QRectF(QPointF(), m_size).adjusted(Corner, Corner, -Corner, -Corner));
-    m_rim = hole.intersected(inside).toSubpathPolygons();
+    const QPainterPath opening = hole.intersected(inside);
     m_slab = slab.toSubpathPolygons();
-    m_slab.append(m_rim);
+    m_slab.append(opening.toSubpathPolygons());
+    QPainterPathStroker band;
+    band.setWidth(RimWidth);
+    band.setJoinStyle(Qt::RoundJoin);
+    m_rim = band.createStroke(opening).simplified().toSubpathPolygons();
     emit shapeChanged();
 }
 
