@@ -208,10 +208,12 @@ TEST_F(WallPages, AReplayCalibratesAgainAndLeavingItStopsEverything)
     Calibrate();
     EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(WallClock().timingMode, Timing::TimingMode::CountupToAudioTime);
-    PlayToTheEnd(70);
+    EXPECT_EQ(ScoreManager::instance->score, 0) << "the replay starts from nothing";
+    PlayToTheEnd(100);
     const QList<WallGamePlayer> stored = SaveHelper::GetWallGamePlayers();
     ASSERT_EQ(stored.size(), 2);
-    EXPECT_EQ(stored[0].Score, 70);
+    EXPECT_EQ(stored[0].Score, 100) << "what the score says, ranked first";
+    EXPECT_EQ(stored[1].Score, 50);
     EXPECT_EQ(stored[0].DateTimeTicks, firstRun) << "a run of the same scene keeps the record's date";
 }
 

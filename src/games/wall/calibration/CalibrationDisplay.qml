@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Korvato.Games
 import Korvato.Motion
@@ -70,8 +72,8 @@ Item {
                         readonly property bool atRight: index % 2 === 1
                         readonly property bool atBottom: index >= 2
 
-                        x: atRight ? box.width - width : 0
-                        y: atBottom ? box.height - height : 0
+                        x: corner.atRight ? box.width - width : 0
+                        y: corner.atBottom ? box.height - height : 0
                         width: 120
                         height: 120
 

@@ -38,7 +38,7 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: form.leaderboard.active ? 760 : 0
+        width: form.leaderboard.active ? 860 : 0
         visible: form.leaderboard.active
     }
 
@@ -151,7 +151,7 @@ Page {
             // Play again and back: a touch, or the pose above each held for three seconds.
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
-                spacing: Theme.spaceL
+                spacing: Theme.spaceS
 
                 component Choice: ColumnLayout {
                     id: choice
@@ -210,16 +210,22 @@ Page {
 
                 // The player as the camera sees them, to check the pose.
                 Rectangle {
+                    id: skeletonFrame
+
                     Layout.fillHeight: true
-                    Layout.preferredWidth: 180
+                    Layout.preferredWidth: 150
                     radius: Theme.radiusL
                     color: Theme.sunken
+                    clip: true
 
+                    // Drawn at twice the frame's size and scaled down, so that its joints and bones keep to the frame.
                     TipsSkeletonOverlay {
                         id: skeleton
 
-                        anchors.fill: parent
-                        anchors.margins: Theme.spaceXS
+                        anchors.centerIn: parent
+                        width: 2 * (skeletonFrame.width - Theme.spaceS)
+                        height: 2 * (skeletonFrame.height - Theme.spaceS)
+                        scale: 0.5
                         visible: form.skeleton.active
                     }
                 }

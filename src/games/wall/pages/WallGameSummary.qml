@@ -1,7 +1,6 @@
 import QtQuick
 import Korvato.Games
 import Korvato.Platform
-import Korvato.Ui
 
 // The wall game's leaderboard. It lies in the scene, hidden, and shows in the score page's place for it once a run has
 // reached the end of its music.
