@@ -213,6 +213,21 @@ void Demo::AddCommands(ScriptRunner& runner)
         AppLinks::Instance().Deliver(line.Rest(1));
     });
     runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
+    // Waits until the drawn performer's camera is streaming to the app, or no longer is.
+    runner.Add("webcam", [&runner](const ScriptLine& line) {
+        const bool on = line.Choice(1, {"off", "on"}) == 1;
+        if (!runner.WaitUntil([on] { return (Simulated().playing > 0) == on; }))
+            throw Error(on ? "the camera is not streaming" : "the camera is still streaming");
+    });
+    // Waits until a piece of music plays, or none does, on a script's sound output.
+    runner.Add("music", [&runner](const ScriptLine& line) {
+        const bool playing = line.Choice(1, {"stopped", "playing"}) == 1;
+        const auto* const sound = dynamic_cast<const SimulatedSoundPlayer*>(&Devices::Get<SoundPlayer>());
+        if (!sound)
+            throw Error("music needs a script's simulated sound output");
+        if (!runner.WaitUntil([sound, playing] { return sound->Record().MusicPlaying() == playing; }))
+            throw Error(playing ? "no music plays" : "music still plays");
+    });
     AddGameHandCommands(runner, *m_hand);
     // What the next pick of a picture hands back: a file, or nothing as when the user cancels.
     runner.Add("gallery", [](const ScriptLine& line) {

@@ -99,7 +99,7 @@ private:
 
 QString SimulatedCamera::Modes()
 {
-    return "mirror|still|absent|none|pose NAME|file PATH|hand|wall";
+    return "mirror|still|near|far|absent|none|pose NAME|file PATH|hand|wall";
 }
 
 const CameraDevice SimulatedCamera::Front{"simulated-front", "Front camera", true};
@@ -163,6 +163,13 @@ void SimulatedCamera::SetMode(const QStringList& words)
         });
     } else if (mode == "still") {
         Perform([joints = JointsOf("stand")](double) { return std::optional(joints); });
+    } else if (mode == "near" || mode == "far") {
+        // Stands too close to the camera, or too far from it, for a game that wants the whole body in its box.
+        const double height = PerformerHeight * (mode == "near" ? 1.7 : 0.45);
+        const double floor = mode == "near" ? 480 + 0.3 * height : FloorY - 40;
+        Perform([joints = Stance::Named("stand").value().Place({320, floor}, height)](double) {
+            return std::optional(joints);
+        });
     } else if (mode == "absent" || mode == "none") {
         Perform([](double) { return std::optional<Joints>(); });
     } else if (mode == "pose" && Stance::Named(words.value(1))) {

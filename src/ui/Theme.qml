@@ -91,7 +91,6 @@ QtObject {
     readonly property color wallGrid: "#9C5BFF"
     readonly property color wallSlab: "#D91FA7E8"
     readonly property color wallSlabFar: "#8C1FA7E8"
-    readonly property color wallSlabEdge: "#B3FFFFFF"
     readonly property color wallRim: "#FFE45C"
     readonly property color wallTarget: "#FFFFFF"
     readonly property color wallExcellent: "#3DFFA2"

@@ -42,7 +42,7 @@ Item {
             goodAudioClip: scene.assets + "Sounds/good.wav"
             missAudioClip: scene.assets + "Sounds/miss.wav"
         }
-        SheetMusicManager { dropDownSpeed: 6 }
+        SheetMusicManager { dropDownSpeed: 5 }
         Timing { id: wallClock }
         Timing {
             id: countDown
@@ -86,8 +86,7 @@ Item {
 
         /// The stage point of a point of the floor, in world units across and in depth.
         function at(x: real, z: real): point {
-            const scale = 4 / (4 + z)
-            return Qt.point(scene.width / 2 + x * 220 * scale, scene.height / 2 + scene.floorLevel * 220 * scale)
+            return walls.manager.project(x, -scene.floorLevel, z)
         }
 
         ShapePath {
@@ -98,13 +97,13 @@ Item {
                 paths: {
                     const lines = []
                     for (let x = -12; x <= 12; x += 2)
-                        lines.push([floor.at(x, -1.2), floor.at(x, 400)])
+                        lines.push([floor.at(x, -1.8), floor.at(x, 600)])
                     // The cross lines come towards the player as the walls do.
                     const gap = 6
                     const shift = walls.manager.travel % gap
-                    for (let i = 0; i < 16; ++i) {
+                    for (let i = 0; i < 10; ++i) {
                         const z = i * gap - shift
-                        if (z > -1.2)
+                        if (z > -1.8)
                             lines.push([floor.at(-40, z), floor.at(40, z)])
                     }
                     return lines
@@ -321,14 +320,15 @@ Item {
             }
         }
 
-        // The rating of the last wall, above the player's head.
+        // The rating of the last wall, beside the player, clear of raised arms.
         Item {
             id: ratingPicture
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.spaceL
-            width: 420
-            height: 220
+            x: Theme.spaceL + 28
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 80
+            width: 440
+            height: 300
 
             RatingShow {
                 id: rating
@@ -360,8 +360,8 @@ Item {
                     id: ratingSprite
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 160
-                    height: 160
+                    width: 200
+                    height: 200
                     source: rating.sprite
                     fillMode: Image.PreserveAspectFit
                 }
@@ -390,6 +390,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spaceL + 28
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 60
             width: 360
             height: 260
             visible: combo.comboNumber !== ""

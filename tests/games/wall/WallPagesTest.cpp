@@ -1,3 +1,4 @@
+#include "WallTestPiece.h"
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/records/CatalogueRecords.h"
 #include "demo/camera/SimulatedCamera.h"
@@ -8,10 +9,8 @@
 #include "games/records/SummaryPanel.h"
 #include "games/wall/calibration/Calibration.h"
 #include "games/wall/flow/GameEntry.h"
-#include "games/wall/music/EditData.h"
 #include "games/wall/music/MusicManager.h"
 #include "games/wall/music/TimingManager.h"
-#include "games/wall/music/WallAssets.h"
 #include "games/wall/pages/G06_ScorePage.h"
 #include "games/wall/pages/MenuCtrl.h"
 #include "games/wall/pages/View_WallComingUI.h"
@@ -37,16 +36,6 @@ using Registry = ::GameEntry;
 
 namespace {
 
-/// A quiet tone of that length.
-QByteArray Wav(float seconds)
-{
-    constexpr int Rate = 8000;
-    std::vector<float> samples(size_t(std::lround(seconds * Rate)));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.03f * std::sin(float(i) * 0.3f);
-    return WavFile(samples, Rate);
-}
-
 /// The wall game from its detail page, on the real scene with a piece of its own: four seconds of music and no
 /// walls, so the rules play no part and the score is set by hand. The player stands at the right distance on a
 /// skeleton of two points placed by hand, and the camera sees nobody.
@@ -57,11 +46,7 @@ protected:
         Devices::Install<SoundPlayer>([log = sound] { return std::make_unique<SimulatedSoundPlayer>(log); });
         Devices::Install<Camera, SimulatedCamera>();
         Screen::Instance().setReferenceResolution({1920, 1080});
-        EditData piece;
-        piece.name = "Pulse";
-        piece.BPM = 120;
-        AddFile(Tools::GetWallComingNoteAsset("Pulse"), WriteEditData(piece));
-        AddFile(Tools::GetWallComingAudioAsset("Pulse"), Wav(4));
+        AddWallTestPiece(files, 4);
         LoadSceneWith("");
         static_cast<SimulatedCamera&>(Devices::Get<Camera>()).SetMode({"absent"});
         Registry::UIStack->OpenTab(Keys::UIView_G01_HomePage);
@@ -72,13 +57,6 @@ protected:
     }
 
     ~WallPages() override { PointValueManager::points.clear(); }
-
-    void AddFile(const QString& key, const QByteArray& bytes)
-    {
-        const QString path = files.filePath(QString::number(++m_files));
-        WriteFile(path, bytes);
-        Assets::Instance().Add({{AssetKind::File, key, path}});
-    }
 
     template <typename Form>
     static Form* Showing(const QString& key)
@@ -158,9 +136,6 @@ protected:
     QPointer<G02_DetailPage> detail;
     QQuickItem head;
     QQuickItem hip;
-
-private:
-    int m_files = 0;
 };
 
 TEST_F(WallPages, AFinishedRunShowsItsResultBesideTheLeaderboard)
@@ -233,10 +208,12 @@ TEST_F(WallPages, AReplayCalibratesAgainAndLeavingItStopsEverything)
     Calibrate();
     EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(WallClock().timingMode, Timing::TimingMode::CountupToAudioTime);
-    PlayToTheEnd(70);
+    EXPECT_EQ(ScoreManager::instance->score, 0) << "the replay starts from nothing";
+    PlayToTheEnd(100);
     const QList<WallGamePlayer> stored = SaveHelper::GetWallGamePlayers();
     ASSERT_EQ(stored.size(), 2);
-    EXPECT_EQ(stored[0].Score, 70);
+    EXPECT_EQ(stored[0].Score, 100) << "what the score says, ranked first";
+    EXPECT_EQ(stored[1].Score, 50);
     EXPECT_EQ(stored[0].DateTimeTicks, firstRun) << "a run of the same scene keeps the record's date";
 }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Korvato.Games
 import Korvato.Motion
@@ -45,9 +47,9 @@ Item {
                 objectName: "CalibrationBox"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: Theme.spaceL
-                width: 560
-                height: 860
+                anchors.verticalCenterOffset: Theme.spaceM
+                width: 540
+                height: 880
                 visible: calibration.calibrationBox.active
 
                 Rectangle {
@@ -70,8 +72,8 @@ Item {
                         readonly property bool atRight: index % 2 === 1
                         readonly property bool atBottom: index >= 2
 
-                        x: atRight ? box.width - width : 0
-                        y: atBottom ? box.height - height : 0
+                        x: corner.atRight ? box.width - width : 0
+                        y: corner.atBottom ? box.height - height : 0
                         width: 120
                         height: 120
 
@@ -95,14 +97,15 @@ Item {
                 }
             }
 
-            // The hint, read from the mat.
+            // The hint, read from the mat, beside the box as the ring is on its other side.
             Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: Theme.spaceL
-                width: Math.min(hint.implicitWidth + 2 * Theme.spaceL, parent.width - 2 * Theme.spaceL)
-                height: hint.implicitHeight + Theme.spaceM
-                radius: height / 2
+                anchors.right: box.left
+                anchors.rightMargin: Theme.spaceL
+                anchors.verticalCenter: box.verticalCenter
+                anchors.verticalCenterOffset: -Theme.spaceXL
+                width: 620
+                height: hint.implicitHeight + 2 * Theme.spaceM
+                radius: Theme.radiusL
                 color: Theme.scrim
 
                 Text {
@@ -110,11 +113,14 @@ Item {
 
                     objectName: "CalibrationHint"
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.parent.width - 4 * Theme.spaceL)
+                    width: parent.width - 2 * Theme.spaceM
                     text: calibration.promptText.text
                     color: Theme.text
                     font.pixelSize: Theme.fontMat
                     font.bold: true
+                    lineHeight: 0.9
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 4
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
                 }

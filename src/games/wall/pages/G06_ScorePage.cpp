@@ -94,7 +94,7 @@ void G06_ScorePage::ShowLeaderboard(bool shown)
     WallGame::SummaryPanel* const summary = WallGame::SummaryPanel::ins;
     leaderboard.setActive(shown && summary);
     if (summary)
-        summary->Show(shown);
+        summary->Show(shown, leaderboardPlace);
 }
 
 void G06_ScorePage::OnCatchPose(const OnCatchPoseEvent& event)
@@ -116,6 +116,8 @@ void G06_ScorePage::OnCatchPose(const OnCatchPoseEvent& event)
 
 void G06_ScorePage::OnClose(bool isShutdown, const OpenRequest& request)
 {
+    // The leaderboard goes home to its scene, which takes it along when it is unloaded.
+    ShowLeaderboard(false);
     if (::GameEntry::Event)
         ::GameEntry::Event->Unsubscribe<OnCatchPoseEvent>(this);
     UIViewForm::OnClose(isShutdown, request);

@@ -35,6 +35,8 @@ class G06_ScorePage : public UIViewForm {
     Q_PROPERTY(MatchPose* matchPoseSave MEMBER MatchPoseSave)
     Q_PROPERTY(MatchPose* matchPoseStartNext MEMBER MatchPoseStartNext)
     Q_PROPERTY(QQmlListProperty<DrawBonesTipsUI> drawBones READ drawBonesList)
+    /// Where the scene's leaderboard shows.
+    Q_PROPERTY(QQuickItem* leaderboardPlace MEMBER leaderboardPlace)
 
 public:
     static inline const QString SceneName = QStringLiteral("WallComing");
@@ -50,6 +52,7 @@ public:
     QList<DrawBonesTipsUI*> DrawBones;
     Korvato::SpeedMotionMatchEx SpeedMotionMatchRight;
     QPointer<ScoreManager> wallComingScoreManager;
+    QPointer<QQuickItem> leaderboardPlace;
 
 protected:
     void OnInit(const OpenRequest& request) override;

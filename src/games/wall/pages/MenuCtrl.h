@@ -27,7 +27,7 @@ public:
 class MenuCtrl : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    UI_FIELD(EventButton, exitBtn)
+    UI_FIELD(WallComing::EventButton, exitBtn)
     UI_FIELD(ButtonState, heratBtn)
     UI_FIELD(ButtonState, tvBtn)
     UI_FIELD(ButtonState, helpBtn)

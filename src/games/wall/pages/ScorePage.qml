@@ -10,12 +10,12 @@ import Korvato.Ui
 
 // The wall game's result over its scene: the score, the best combo, the judgements and the time played, and the two
 // ways on, by touch or by holding the pose pictured above each. After a finished run the scene's leaderboard shows
-// at the right, where this page leaves the stage clear.
+// at the right.
 Page {
     id: page
 
     canGoBack: false
-    color: Theme.clear
+    color: Theme.overlay
 
     G06_ScorePage {
         id: form
@@ -23,6 +23,7 @@ Page {
         matchPoseSave: holdReplay
         matchPoseStartNext: holdBack
         drawBones: [skeleton.bones]
+        leaderboardPlace: leaderboardPlace
     }
 
     MatchPose { id: holdReplay; orgSSIData: [":/qt/qml/Korvato/Training/poses/arms-up.json"] }
@@ -30,17 +31,24 @@ Page {
     MatchPoseProgressImage { id: fillReplay; matchPose: holdReplay }
     MatchPoseProgressImage { id: fillBack; matchPose: holdBack }
 
-    // The width that the leaderboard of the scene takes at the right.
-    readonly property int leaderboardWidth: form.leaderboard.active ? 900 : 0
+    // The scene's leaderboard, at the right, after a finished run.
+    Item {
+        id: leaderboardPlace
 
-    Rectangle {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: form.leaderboard.active ? 860 : 0
+        visible: form.leaderboard.active
+    }
+
+    Item {
         id: result
 
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: parent.width - page.leaderboardWidth
-        color: Theme.scrimStrong
+        anchors.right: leaderboardPlace.left
 
         IconButton {
             anchors.left: parent.left
@@ -57,14 +65,14 @@ Page {
             anchors.fill: parent
             anchors.leftMargin: Theme.spaceL
             anchors.rightMargin: Theme.spaceL
-            anchors.topMargin: Theme.spaceM
-            anchors.bottomMargin: Theme.spaceM
+            anchors.topMargin: Theme.spaceS
+            anchors.bottomMargin: Theme.spaceL
             spacing: Theme.spaceS
 
-            // The score, under the name of the piece.
+            // The score, under its caption.
             ColumnLayout {
                 Layout.alignment: Qt.AlignHCenter
-                spacing: 0
+                spacing: -Theme.spaceM
 
                 Title {
                     Layout.alignment: Qt.AlignHCenter
@@ -75,7 +83,6 @@ Page {
                 Text {
                     objectName: "ScoreValue"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: -Theme.spaceS
                     text: form.score.text
                     color: Theme.warning
                     font.pixelSize: Theme.fontGiant
@@ -107,7 +114,7 @@ Page {
 
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        implicitHeight: counterColumn.implicitHeight + Theme.spaceS
+                        implicitHeight: counterColumn.implicitHeight + Theme.spaceXS
                         radius: Theme.radiusM
                         color: Theme.surface
 
@@ -116,7 +123,7 @@ Page {
 
                             anchors.centerIn: parent
                             width: parent.width - Theme.spaceS
-                            spacing: -Theme.spaceXS
+                            spacing: -Theme.spaceS
 
                             Text {
                                 objectName: counter.modelData.name
@@ -144,7 +151,7 @@ Page {
             // Play again and back: a touch, or the pose above each held for three seconds.
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
-                spacing: Theme.spaceL
+                spacing: Theme.spaceS
 
                 component Choice: ColumnLayout {
                     id: choice
@@ -157,7 +164,7 @@ Page {
 
                     Item {
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredWidth: 1.6 * Theme.iconL
+                        Layout.preferredWidth: 1.3 * Theme.iconL
                         Layout.preferredHeight: Layout.preferredWidth
 
                         Rectangle {
@@ -197,23 +204,28 @@ Page {
 
                     PrimaryButton {
                         field: form.rePlay
-                        iconName: "arrow-repeat"
                         text: Texts.local("G05.Play again")
                     }
                 }
 
                 // The player as the camera sees them, to check the pose.
                 Rectangle {
+                    id: skeletonFrame
+
                     Layout.fillHeight: true
-                    Layout.preferredWidth: height * 3 / 4
+                    Layout.preferredWidth: 150
                     radius: Theme.radiusL
                     color: Theme.sunken
+                    clip: true
 
+                    // Drawn at twice the frame's size and scaled down, so that its joints and bones keep to the frame.
                     TipsSkeletonOverlay {
                         id: skeleton
 
-                        anchors.fill: parent
-                        anchors.margins: Theme.spaceXS
+                        anchors.centerIn: parent
+                        width: 2 * (skeletonFrame.width - Theme.spaceS)
+                        height: 2 * (skeletonFrame.height - Theme.spaceS)
+                        scale: 0.5
                         visible: form.skeleton.active
                     }
                 }
@@ -224,7 +236,6 @@ Page {
 
                     SecondaryButton {
                         field: form.backMenu
-                        iconName: "box-arrow-left"
                         text: Texts.local("G05.Back")
                     }
                 }

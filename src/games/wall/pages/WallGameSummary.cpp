@@ -27,8 +27,10 @@ void SummaryPanel::Awake()
     }
     m_panel->SetRun(player);
     m_panel->SetScoreText([this] { return TakeScore(); });
-    if (view)
+    if (view) {
+        m_home = view->parentItem();
         view->setVisible(false);
+    }
 }
 
 void SummaryPanel::OnDestroy()
@@ -63,12 +65,21 @@ QString SummaryPanel::TakeScore()
     return QString::number(score);
 }
 
-void SummaryPanel::Show(bool shown)
+void SummaryPanel::Show(bool shown, QQuickItem* place)
 {
-    if (view)
-        view->setVisible(shown);
     if (!shown)
         m_screenTaken = false;
+    if (!view)
+        return;
+    // The score page lies over the scene, so the leaderboard goes into the page while it shows; it still belongs to
+    // the scene, and goes with it.
+    // Hidden before it moves and moved before it shows: in between, it would show where it is not meant to, and
+    // file the run.
+    if (!shown)
+        view->setVisible(false);
+    view->setParentItem(shown && place ? place : m_home.data());
+    if (shown)
+        view->setVisible(true);
 }
 
 } // namespace WallGame

@@ -30,8 +30,8 @@ public:
 
     using Behaviour::Behaviour;
 
-    /// Shows the leaderboard, which files the run, or hides it.
-    void Show(bool shown);
+    /// Shows the leaderboard in that place of a page, which files the run; or hides it again in the scene.
+    void Show(bool shown, QQuickItem* place = nullptr);
 
     QObject* panel() const;
     void setPanel(QObject* panel);
@@ -51,6 +51,8 @@ private:
     QString TakeScore();
 
     QPointer<::SummaryPanel> m_panel;
+    /// Where the view lies in the scene.
+    QPointer<QQuickItem> m_home;
     bool m_screenTaken = false;
 };
 

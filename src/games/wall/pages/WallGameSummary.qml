@@ -1,10 +1,9 @@
 import QtQuick
 import Korvato.Games
 import Korvato.Platform
-import Korvato.Ui
 
-// The wall game's leaderboard, in its scene at the right of the stage, where the score page leaves room for it once
-// a run has reached the end of its music.
+// The wall game's leaderboard. It lies in the scene, hidden, and shows in the score page's place for it once a run has
+// reached the end of its music.
 Item {
     id: root
 
@@ -19,9 +18,7 @@ Item {
         id: board
 
         objectName: "WallGameSummary"
-        x: parent.width - width
-        width: 900
-        height: parent.height
+        anchors.fill: parent
         visible: false
 
         SummaryPanelView {

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,7 +13,7 @@ namespace WallComing {
 class UiCtrl : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QQuickItem*> uis MEMBER uis)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> uis READ uisList)
 
 public:
     using Behaviour::Behaviour;
@@ -21,6 +22,8 @@ public:
 
     void HideAll();
     void ShowAll();
+
+    QQmlListProperty<QQuickItem> uisList() { return {this, &uis}; }
 
     QList<QQuickItem*> uis;
 

@@ -2,6 +2,9 @@
 
 #include "Wall.h"
 #include "WallPiece.h"
+#include "WallSpace.h"
+
+#include <QQuickItem>
 
 namespace WallComing {
 
@@ -10,6 +13,12 @@ WallManager::~WallManager() = default;
 void WallManager::Awake()
 {
     instance = this;
+}
+
+QPointF WallManager::project(float x, float y, float z) const
+{
+    const QQuickItem* const plane = item();
+    return plane ? WallSpace::WorldToPlane(*plane, {x, y, z}) : QPointF();
 }
 
 void WallManager::Update()

@@ -28,6 +28,9 @@ public:
 
     static inline QPointer<WallManager> instance;
 
+    /// Where a world point is drawn on the manager's plane, for what the layout draws in the walls' depth.
+    Q_INVOKABLE QPointF project(float x, float y, float z) const;
+
     /// Walls are judged only while the game plays; the game flow says when.
     bool IsJudging() const { return judging; }
 

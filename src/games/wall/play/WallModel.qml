@@ -43,16 +43,16 @@ Item {
         ShapePath {
             fillRule: ShapePath.OddEvenFill
             fillColor: wall.depth > 20 ? Theme.wallSlabFar : Theme.wallSlab
-            strokeColor: Theme.wallSlabEdge
-            strokeWidth: 6
+            strokeColor: "transparent"
+            strokeWidth: -1
             PathMultiline { paths: opening.slab }
         }
         // The rim of the opening, bright against the slab and the hall, in the colour of the judgement once passed.
         ShapePath {
-            fillColor: "transparent"
-            strokeColor: model.judgedColour
-            strokeWidth: 14
-            joinStyle: ShapePath.RoundJoin
+            fillRule: ShapePath.OddEvenFill
+            fillColor: model.judgedColour
+            strokeColor: "transparent"
+            strokeWidth: -1
             PathMultiline { paths: opening.rim }
         }
     }

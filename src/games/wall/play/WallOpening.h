@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QSizeF>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace WallComing {
@@ -15,15 +16,17 @@ namespace WallComing {
 /// The outline of a wall with an opening in the shape of a body: a rounded slab of `size` less a silhouette a little
 /// wider than a person who stands with the joints given, in the order of the pose's key points (nose, shoulders,
 /// elbows, wrists, hips, knees, ankles) and in the wall's pixels. The layout fills `slab` with the odd-even rule, so
-/// the silhouette is a real hole that the scenery shows through, and strokes `rim` round it.
+/// the silhouette is a real hole that the scenery shows through, and fills `rim`, a band round the hole, likewise. The
+/// band is made once here, so that drawing a wall never strokes a curve.
 class WallOpening : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QPointF> joints READ joints WRITE setJoints NOTIFY shapeChanged)
     Q_PROPERTY(qreal stature READ stature WRITE setStature NOTIFY shapeChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY shapeChanged)
-    Q_PROPERTY(QList<QPolygonF> slab READ slab NOTIFY shapeChanged)
-    Q_PROPERTY(QList<QPolygonF> rim READ rim NOTIFY shapeChanged)
+    /// The outlines as PathMultiline takes them: lists of polygons.
+    Q_PROPERTY(QVariant slab READ slabPaths NOTIFY shapeChanged)
+    Q_PROPERTY(QVariant rim READ rimPaths NOTIFY shapeChanged)
 
 public:
     using QObject::QObject;
@@ -36,6 +39,7 @@ public:
     static constexpr qreal HandRadius = 0.065;
     static constexpr qreal FootRadius = 0.06;
     static constexpr qreal Corner = 40;
+    static constexpr qreal RimWidth = 14;
 
     /// The silhouette of a body with these joints and stature.
     static QPainterPath Silhouette(const QList<QPointF>& joints, qreal stature);
@@ -46,20 +50,25 @@ public:
     void setStature(qreal stature);
     QSizeF size() const { return m_size; }
     void setSize(QSizeF size);
-    QList<QPolygonF> slab() const { return m_slab; }
-    QList<QPolygonF> rim() const { return m_rim; }
+    QList<QPolygonF> slab() const;
+    QList<QPolygonF> rim() const;
+    QVariant slabPaths() const { return QVariant::fromValue(slab()); }
+    QVariant rimPaths() const { return QVariant::fromValue(rim()); }
 
 signals:
     void shapeChanged();
 
 private:
-    void Rebuild();
+    /// The outlines are made when first read after a change, once for all three inputs.
+    void Changed();
+    void Rebuild() const;
 
     QList<QPointF> m_joints;
     qreal m_stature = 0;
     QSizeF m_size;
-    QList<QPolygonF> m_slab;
-    QList<QPolygonF> m_rim;
+    mutable bool m_built = false;
+    mutable QList<QPolygonF> m_slab;
+    mutable QList<QPolygonF> m_rim;
 };
 
 } // namespace WallComing

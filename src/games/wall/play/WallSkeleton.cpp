@@ -21,7 +21,7 @@ void WallSkeleton::LateUpdate()
         if (a && b)
             bones.append(QPolygonF{*a, *b});
     }
-    setBones(bones);
+    setBones(QVariant::fromValue(bones));
 }
 
 } // namespace WallComing

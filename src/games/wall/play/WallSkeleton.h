@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPolygonF>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace WallComing {
@@ -14,7 +15,8 @@ namespace WallComing {
 class WallSkeleton : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    OBSERVABLE(QList<QPolygonF>, bones, setBones)
+    /// A list of polygons, as PathMultiline takes them.
+    OBSERVABLE(QVariant, bones, setBones, QVariant::fromValue(QList<QPolygonF>()))
 
 public:
     using Behaviour::Behaviour;

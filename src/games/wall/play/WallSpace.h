@@ -18,7 +18,7 @@ namespace WallSpace {
 
 inline constexpr qreal PixelsPerUnit = 220;
 /// How far behind the player's plane the eye is: a wall at depth z is drawn at Eye / (Eye + z) of its size.
-inline constexpr float Eye = 4;
+inline constexpr float Eye = 6;
 
 /// The drawn size of something at that depth, 1 on the player's plane; 0 at or behind the eye.
 float ScaleAt(float z);
