@@ -326,6 +326,7 @@ Item {
 
             x: Theme.spaceL + 28
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 80
             width: 440
             height: 300
 
@@ -389,6 +390,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spaceL + 28
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 60
             width: 360
             height: 260
             visible: combo.comboNumber !== ""

@@ -7,6 +7,7 @@
 #include "games/wall/music/WallAssets.h"
 #include "games/wall/play/JudgmentManager.h"
 #include "games/wall/play/Wall.h"
+#include "games/wall/play/WallOpening.h"
 #include "motion/skeleton3d/PointValueManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "tests/support/SteppedGames.h"
 
 #include <QFile>
+#include <QPainterPath>
 #include <QQuickItem>
 
 using namespace WallComing;
@@ -78,6 +80,37 @@ TEST_F(WallContent, ThePieceHasAWallEveryFewSecondsFromEightSecondsIn)
     for (std::size_t i = 1; i < times.size(); ++i)
         EXPECT_GE(times[i] - times[i - 1], 3) << "after " << times[i - 1] << " s";
     EXPECT_TRUE(std::ranges::any_of(piece.notes, &Note::flip));
+}
+
+/// Every wall's opening is a hole through its slab round each of its five targets, and the slab stands round it.
+TEST_F(WallContent, EveryOpeningHoldsTheWallsTargets)
+{
+    LoadScene();
+    std::set<QString> names;
+    for (const Note& note : Pulse().notes)
+        names.insert(note.wallName);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* const model = Assets::Instance().Instantiate(
+            AssetKind::Template, Tools::GetWallComingWallAsset(name), FindObject("Walls"));
+        ASSERT_TRUE(model);
+        const WallOpening* const opening = model->findChild<WallOpening*>();
+        ASSERT_TRUE(opening);
+        QPainterPath slab;
+        slab.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF& outline : opening->slab())
+            slab.addPolygon(outline);
+        EXPECT_TRUE(slab.contains(QPointF(60, 60)));
+        EXPECT_TRUE(slab.contains(QPointF(model->width() - 60, model->height() / 2)));
+        for (const char* target : {"Nose", "LeftHand", "RightHand", "LeftFoot", "RightFoot"}) {
+            const QQuickItem* const marker = FindChild(model, target);
+            ASSERT_TRUE(marker) << target;
+            const QPointF centre = marker->mapToItem(model, QPointF(marker->width(), marker->height()) / 2);
+            EXPECT_FALSE(slab.contains(centre)) << target << " lies in the opening";
+            EXPECT_TRUE(QRectF(0, 0, model->width(), model->height()).contains(centre)) << target;
+        }
+        Destroy(model);
+    }
 }
 
 /// The drawn performer, read by the real detector, fits the opening of every wall of the piece in the wall's pose,

@@ -2,6 +2,7 @@
 
 #include "motion/model/EngineDefine.h"
 
+#include <QHash>
 #include <QPainterPathStroker>
 
 namespace WallComing {
@@ -74,23 +75,58 @@ QPainterPath WallOpening::Silhouette(const QList<QPointF>& joints, qreal stature
 void WallOpening::setJoints(const QList<QPointF>& joints)
 {
     m_joints = joints;
-    Rebuild();
+    Changed();
 }
 
 void WallOpening::setStature(qreal stature)
 {
     m_stature = stature;
-    Rebuild();
+    Changed();
 }
 
 void WallOpening::setSize(QSizeF size)
 {
     m_size = size;
-    Rebuild();
+    Changed();
 }
 
-void WallOpening::Rebuild()
+void WallOpening::Changed()
 {
+    m_built = false;
+    emit shapeChanged();
+}
+
+QList<QPolygonF> WallOpening::slab() const
+{
+    Rebuild();
+    return m_slab;
+}
+
+QList<QPolygonF> WallOpening::rim() const
+{
+    Rebuild();
+    return m_rim;
+}
+
+void WallOpening::Rebuild() const
+{
+    if (m_built)
+        return;
+    m_built = true;
+    // A piece has many walls of few poses: each outline is made once.
+    struct Outlines {
+        QList<QPolygonF> slab;
+        QList<QPolygonF> rim;
+    };
+    static QHash<QString, Outlines> made;
+    QString key = QString("%1 %2 %3").arg(m_stature).arg(m_size.width()).arg(m_size.height());
+    for (const QPointF& joint : m_joints)
+        key += QString(" %1 %2").arg(joint.x()).arg(joint.y());
+    if (const auto found = made.constFind(key); found != made.cend()) {
+        m_slab = found->slab;
+        m_rim = found->rim;
+        return;
+    }
     const QPainterPath hole = Silhouette(m_joints, m_stature);
     QPainterPath slab;
     slab.addRoundedRect(QRectF(QPointF(), m_size), Corner, Corner);
@@ -104,7 +140,7 @@ void WallOpening::Rebuild()
     band.setWidth(RimWidth);
     band.setJoinStyle(Qt::RoundJoin);
     m_rim = band.createStroke(opening).simplified().toSubpathPolygons();
-    emit shapeChanged();
+    made.insert(key, {m_slab, m_rim});
 }
 
 } // namespace WallComing

@@ -50,22 +50,25 @@ public:
     void setStature(qreal stature);
     QSizeF size() const { return m_size; }
     void setSize(QSizeF size);
-    QList<QPolygonF> slab() const { return m_slab; }
-    QList<QPolygonF> rim() const { return m_rim; }
-    QVariant slabPaths() const { return QVariant::fromValue(m_slab); }
-    QVariant rimPaths() const { return QVariant::fromValue(m_rim); }
+    QList<QPolygonF> slab() const;
+    QList<QPolygonF> rim() const;
+    QVariant slabPaths() const { return QVariant::fromValue(slab()); }
+    QVariant rimPaths() const { return QVariant::fromValue(rim()); }
 
 signals:
     void shapeChanged();
 
 private:
-    void Rebuild();
+    /// The outlines are made when first read after a change, once for all three inputs.
+    void Changed();
+    void Rebuild() const;
 
     QList<QPointF> m_joints;
     qreal m_stature = 0;
     QSizeF m_size;
-    QList<QPolygonF> m_slab;
-    QList<QPolygonF> m_rim;
+    mutable bool m_built = false;
+    mutable QList<QPolygonF> m_slab;
+    mutable QList<QPolygonF> m_rim;
 };
 
 } // namespace WallComing

@@ -16,7 +16,7 @@ class WallSkeleton : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     /// A list of polygons, as PathMultiline takes them.
-    OBSERVABLE(QVariant, bones, setBones)
+    OBSERVABLE(QVariant, bones, setBones, QVariant::fromValue(QList<QPolygonF>()))
 
 public:
     using Behaviour::Behaviour;
