@@ -11,6 +11,7 @@
 #include "app/DeploymentFile.h"
 #include "demo/belt/SimulatedBluetoothCentral.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "demo/hand/WallPerformer.h"
 #include "demo/sound/SimulatedSoundPlayer.h"
 #include "demo/standin/BackendCommand.h"
 #include "demo/standin/BackendControl.h"
@@ -178,13 +179,14 @@ Demo::Demo(const DemoOptions& options)
     Devices::Install<BluetoothCentral, SimulatedBluetoothCentral>();
 
     // A script always sees the drawn performer, and so does a desk without a webcam. In a game it reaches for the
-    // mouse.
+    // mouse; in the camera mode "wall" it takes the pose of each wall of the rhythm game.
     m_hand = std::make_unique<GameHand>(Screen::Instance().Window());
     if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {
         Devices::Install<Camera>([hand = m_hand.get()] {
             auto camera = std::make_unique<SimulatedCamera>();
             camera->coach = [](double) { return MirroredCoach(); };
             camera->hand = [hand] { return hand->Aim(); };
+            camera->wall = [] { return WallPerformer::Now(); };
             return camera;
         });
         if (!options.camera.isEmpty())
@@ -217,6 +219,21 @@ void Demo::AddCommands(ScriptRunner& runner)
         AppLinks::Instance().Deliver(line.Rest(1));
     });
     runner.Add("camera", [](const ScriptLine& line) { Simulated().SetMode(line.Rest(1).split(' ')); });
+    // Waits until the drawn performer's camera is streaming to the app, or no longer is.
+    runner.Add("webcam", [&runner](const ScriptLine& line) {
+        const bool on = line.Choice(1, {"off", "on"}) == 1;
+        if (!runner.WaitUntil([on] { return (Simulated().playing > 0) == on; }))
+            throw Error(on ? "the camera is not streaming" : "the camera is still streaming");
+    });
+    // Waits until a piece of music plays, or none does, on a script's sound output.
+    runner.Add("music", [&runner](const ScriptLine& line) {
+        const bool playing = line.Choice(1, {"stopped", "playing"}) == 1;
+        const auto* const sound = dynamic_cast<const SimulatedSoundPlayer*>(&Devices::Get<SoundPlayer>());
+        if (!sound)
+            throw Error("music needs a script's simulated sound output");
+        if (!runner.WaitUntil([sound, playing] { return sound->Record().MusicPlaying() == playing; }))
+            throw Error(playing ? "no music plays" : "music still plays");
+    });
     AddGameHandCommands(runner, *m_hand);
     // What the next pick of a picture hands back: a file, or nothing as when the user cancels.
     runner.Add("gallery", [](const ScriptLine& line) {

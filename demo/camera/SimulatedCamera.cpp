@@ -13,7 +13,6 @@ namespace {
 /// How far past the wrist the detector puts the index and little fingertips of the drawn hand, as a share of the
 /// figure's height: where the hand's drawing ends, less a little.
 constexpr double FingertipBeyond = 0.06;
-constexpr double PerformerHeight = 340;
 
 class SimulatedStream final : public CameraStream {
 public:
@@ -100,7 +99,7 @@ private:
 
 QString SimulatedCamera::Modes()
 {
-    return "mirror|still|absent|none|pose NAME|file PATH|hand";
+    return "mirror|still|near|far|absent|none|pose NAME|file PATH|hand|wall";
 }
 
 const CameraDevice SimulatedCamera::Front{"simulated-front", "Front camera", true};
@@ -156,8 +155,21 @@ void SimulatedCamera::SetMode(const QStringList& words)
             const std::optional<HandAim> aim = hand ? hand() : std::nullopt;
             return std::optional(aim ? Reaching(*aim) : standing);
         });
+    } else if (mode == "wall") {
+        // Takes, in time, the pose of the wall that comes next in the rhythm game; stands while no game plays.
+        Perform([this, standing = JointsOf("stand")](double) {
+            std::optional<Joints> joints = wall ? wall() : std::nullopt;
+            return std::optional(joints.value_or(standing));
+        });
     } else if (mode == "still") {
         Perform([joints = JointsOf("stand")](double) { return std::optional(joints); });
+    } else if (mode == "near" || mode == "far") {
+        // Stands too close to the camera, or too far from it, for a game that wants the whole body in its box.
+        const double height = PerformerHeight * (mode == "near" ? 1.7 : 0.45);
+        const double floor = mode == "near" ? 480 + 0.3 * height : FloorY - 40;
+        Perform([joints = Stance::Named("stand").value().Place({320, floor}, height)](double) {
+            return std::optional(joints);
+        });
     } else if (mode == "absent" || mode == "none") {
         Perform([](double) { return std::optional<Joints>(); });
     } else if (mode == "pose" && Stance::Named(words.value(1))) {
@@ -179,7 +191,7 @@ void SimulatedCamera::ShowFile(const QString& path)
 
 Joints SimulatedCamera::JointsOf(const QString& stance, double x)
 {
-    return Stance::Named(stance).value().Place({x, 441}, PerformerHeight);
+    return Stance::Named(stance).value().Place({x, FloorY}, PerformerHeight);
 }
 
 Joints SimulatedCamera::Reaching(const HandAim& aim)

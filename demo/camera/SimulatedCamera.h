@@ -23,7 +23,7 @@ public:
         bool fingertip = true;
     };
 
-    /// The script's and the command line's words: mirror, still, absent, none, pose NAME, file PATH, hand.
+    /// The script's and the command line's words: mirror, still, absent, none, pose NAME, file PATH, hand, wall.
     static QString Modes();
 
     SimulatedCamera();
@@ -44,6 +44,10 @@ public:
     /// Takes up the stances in turn, each for `seconds`, moving between them.
     static Performance Routine(const QStringList& stances, double seconds);
 
+    /// The standing performer's height in a 640 by 480 picture, and where its feet are.
+    static constexpr double PerformerHeight = 340;
+    static constexpr double FloorY = 441;
+
     /// The pose that the calibration before motion sensing waits for.
     static constexpr auto CalibrationStance = "goalpost";
 
@@ -56,6 +60,8 @@ public:
     /// Where the performer of the mode "hand" reaches; none: its arms hang. In the mode "mirror" it reaches there
     /// too while no coach is to be seen.
     std::function<std::optional<HandAim>()> hand;
+    /// Where the performer of the mode "wall" stands now, in a 640 by 480 picture; none: it stands at rest.
+    std::function<std::optional<Joints>()> wall;
     bool present = true; ///< False: there is no camera at all.
     std::vector<CameraDevice> devices{Front};
     /// Frames after Play before the first picture, as a real camera takes its time.

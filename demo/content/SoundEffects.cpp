@@ -128,7 +128,55 @@ double Note(int semitonesFromA4)
     return 440 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 
+void WriteAll(const QString& folder, const std::vector<std::pair<QString, std::function<void(Samples&)>>>& sounds)
+{
+    QDir().mkpath(folder);
+    for (const auto& [name, build] : sounds) {
+        Samples samples;
+        build(samples);
+        Write(QDir(folder).filePath(name + ".wav"), std::move(samples));
+    }
+}
+
 } // namespace
+
+void MakeWallSounds(const QString& folder)
+{
+    WriteAll(
+        folder,
+        {
+            // Through the wall cleanly: a bright rising pair of bells.
+            {"pass",
+             [](Samples& s) {
+                 Add(s, {.seconds = 0.25,
+                         .from = Note(15),
+                         .to = Note(15),
+                         .decay = 9,
+                         .level = 0.45,
+                         .wave = Tone::Bell});
+                 Add(s, {.start = 0.07,
+                         .seconds = 0.4,
+                         .from = Note(22),
+                         .to = Note(22),
+                         .decay = 6,
+                         .level = 0.45,
+                         .wave = Tone::Bell});
+             }},
+            // Through, but brushing it: one softer bell.
+            {"good",
+             [](Samples& s) {
+                 Add(s,
+                     {.seconds = 0.35, .from = Note(10), .to = Note(10), .decay = 8, .level = 0.4, .wave = Tone::Bell});
+             }},
+            // Into the wall: a dull thud and a falling buzz.
+            {"miss",
+             [](Samples& s) {
+                 Add(s, {.seconds = 0.18, .from = 160, .to = 60, .decay = 12, .level = 0.8});
+                 Add(s, {.seconds = 0.35, .from = 220, .to = 150, .decay = 6, .level = 0.25, .wave = Tone::Saw});
+                 AddNoise(s, 0, 0.08, 1500, 400, 0.5, [](double t) { return 1 - t; });
+             }},
+        });
+}
 
 void MakeGameSounds(const QString& folder)
 {

@@ -1,6 +1,8 @@
 // korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER: makes the demo's courses from the small files that describe them.
 // korvato-content --poses FOLDER: draws the poses that the app's hands-free holds wait for (src/training/poses/).
 // korvato-content --sounds FOLDER: synthesises the games' sound effects (src/games/kit/sounds/).
+// korvato-content --wall FOLDER: makes the rhythm wall game's content: its sheet music, walls, rating pictures, its
+// piece of music and its effects.
 // The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
 // courses get covers, and the catalogue that the stand-in backend serves is written beside them, with a year of the
 // demo user's earlier training (history.json).
@@ -8,6 +10,8 @@
 #include "History.h"
 #include "SoundEffects.h"
 #include "VideoWriter.h"
+#include "WallContent.h"
+#include "WallMusic.h"
 #include "demo/figure/FigurePainter.h"
 #include "motion/model/CatchEngine.h"
 #include "motion/model/EngineUtils.h"
@@ -344,13 +348,18 @@ int main(int argc, char** argv)
             MakeHoldPoses(QDir(arguments[2]).absolutePath() + '/');
             return 0;
         }
+        if (arguments.size() == 3 && arguments[1] == "--wall") {
+            WallContent::Write(arguments[2]);
+            WallMusic::Write(arguments[2]);
+            return 0;
+        }
         if (arguments.size() == 3 && arguments[1] == "--sounds") {
             MakeGameSounds(arguments[2]);
             return 0;
         }
         if (arguments.size() != 3)
             throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, korvato-content --poses FOLDER, or "
-                        "korvato-content --sounds FOLDER");
+                        "korvato-content --sounds FOLDER, or korvato-content --wall FOLDER");
         const QDir source(arguments[1]);
         const QString folder = QDir(arguments[2]).absolutePath() + '/';
         QDir().mkpath(folder);

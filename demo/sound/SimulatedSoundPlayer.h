@@ -2,6 +2,7 @@
 
 #include "platform/devices/SoundPlayer.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,14 @@ public:
     struct Log {
         std::vector<Played> played;
         int stops = 0;
+        /// The pieces of music that exist, each heard by nobody on the engine's clock.
+        std::vector<const SoundPlayer::Music*> music;
+        int musicPlays = 0;
+
+        bool MusicPlaying() const
+        {
+            return std::ranges::any_of(music, [](const SoundPlayer::Music* piece) { return piece->IsPlaying(); });
+        }
     };
 
     explicit SimulatedSoundPlayer(std::shared_ptr<Log> log = std::make_shared<Log>())
@@ -27,6 +36,8 @@ public:
 
     bool IsAvailable() const override { return true; }
     std::unique_ptr<Channel> NewChannel() override;
+    /// Heard by nobody, on the engine's clock.
+    std::unique_ptr<Music> NewMusic(std::shared_ptr<const SoundSamples> samples) override;
     const Log& Record() const { return *m_log; }
 
 private:

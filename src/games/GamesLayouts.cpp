@@ -2,21 +2,25 @@
 
 #include "games/kit/AudioManager.h"
 #include "games/torch/HandTorch.h"
+#include "games/wall/music/WallAssets.h"
 #include "shell/forms/UIFormAssetNames.h"
 
 std::vector<Asset> GamesLayouts()
 {
     using enum AssetKind;
     using namespace UIFormAssetNames;
-    return {
+    std::vector<Asset> rows{
         {Scene, "Torch", "Korvato/Games/torch/TorchScene.qml"},
         {Scene, "Mole", "Korvato/Games/mole/MoleScene.qml"},
         {Scene, "ReactionFlow", "Korvato/Games/reaction/ReactionFlowScene.qml"},
+        {Scene, "WallComing", "Korvato/Games/wall/WallScene.qml"},
 
         {Form, UIView_G01_HomePage, "Korvato/Games/pages/GamesPage.qml"},
         {Form, View_G02_GameDetail, "Korvato/Games/pages/WallDetailPage.qml"},
         {Form, View_GameDetail, "Korvato/Games/pages/GameDetailPage.qml"},
         {Form, View_GameMaskUI, "Korvato/Games/pages/GameMaskPage.qml"},
+        {Form, View_WallComingUI, "Korvato/Games/wall/pages/WallComingHost.qml"},
+        {Form, UIView_G06_ScorePage, "Korvato/Games/wall/pages/ScorePage.qml"},
 
         {File, AudioManager::SoundsPath + AudioManager::CountDown321, "Korvato/Games/kit/sounds/countdown-321.wav"},
         {File, AudioManager::SoundsPath + AudioManager::TimeWarning, "Korvato/Games/kit/sounds/time-warning.wav"},
@@ -38,4 +42,7 @@ std::vector<Asset> GamesLayouts()
         {Template, "CircleAni", "Korvato/Games/reaction/FlowRing.qml"},
         {Template, "MoleScorePromptText", "Korvato/Games/mole/MoleScorePrompt.qml"},
     };
+    // The wall game's content is made at build time and lies beside the executable.
+    std::ranges::move(WallComing::ContentAssets(), std::back_inserter(rows));
+    return rows;
 }

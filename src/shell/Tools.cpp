@@ -12,9 +12,10 @@ void Tools::LoadBinary(const QString& assetName, ResourceComponent::Success<QByt
     GameEntry::Resource->LoadBinary(assetName, std::move(onSuccess));
 }
 
-void Tools::LoadAssest(const QString& assetName, ResourceComponent::Success<QVariant> onSuccess)
+void Tools::LoadAssest(const QString& assetName, ResourceComponent::Success<QVariant> onSuccess,
+                       ResourceComponent::Failure onFailure)
 {
-    GameEntry::Resource->LoadAsset(assetName, std::move(onSuccess));
+    GameEntry::Resource->LoadAsset(assetName, std::move(onSuccess), std::move(onFailure));
 }
 
 void Tools::ChangeMainCameraDepth(int depth)

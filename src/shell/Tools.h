@@ -6,9 +6,10 @@
 /// motion/skeleton3d/SkeletonLines.h.
 namespace Tools {
 
-// Neither loader reports a failure.
+// A loader reports a failure only to a caller that asks for it.
 void LoadBinary(const QString& assetName, ResourceComponent::Success<QByteArray> onSuccess);
-void LoadAssest(const QString& assetName, ResourceComponent::Success<QVariant> onSuccess);
+void LoadAssest(const QString& assetName, ResourceComponent::Success<QVariant> onSuccess,
+                ResourceComponent::Failure onFailure = {});
 
 void ChangeMainCameraDepth(int depth);
 /// Full screen, at a multiple of the resolution that the run began with.

@@ -84,6 +84,22 @@ QtObject {
     readonly property color moleHeart: "#FF4F7A"
     readonly property color moleInk: "#1D1410"
 
+    // The rhythm wall game: a neon hall, its walls and openings, the judgements and the player's skeleton
+    readonly property color wallSky: "#0A0F2E"
+    readonly property color wallHorizon: "#3A1C6E"
+    readonly property color wallFloor: "#0E0A26"
+    readonly property color wallGrid: "#9C5BFF"
+    readonly property color wallSlab: "#D91FA7E8"
+    readonly property color wallSlabFar: "#8C1FA7E8"
+    readonly property color wallRim: "#FFE45C"
+    readonly property color wallTarget: "#FFFFFF"
+    readonly property color wallExcellent: "#3DFFA2"
+    readonly property color wallGreat: "#4FB8FF"
+    readonly property color wallGood: "#FFB938"
+    readonly property color wallMiss: "#FF4F5E"
+    readonly property color wallBone: "#F2FFFFFF"
+    readonly property color wallJoint: "#FFE45C"
+
     // Type scale
     readonly property int fontCaption: 34
     readonly property int fontBody: 42

@@ -205,11 +205,6 @@ TEST_F(GamePages, WallCardsComeFromTheLayoutWithTheUnclickablePlaceholderLast)
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks[0]["properties"]["game_name"].toString(), first);
 
-    // The wall game's own page is not there yet: its start leaves this page showing, upright.
-    emit wall->startPlay.clicked();
-    Frames();
-    EXPECT_EQ(Showing<G02_DetailPage>(Keys::View_G02_GameDetail), wall);
-    EXPECT_FALSE(Landscape());
     PressBack();
     EXPECT_TRUE(games->Visible());
 }

@@ -1,5 +1,7 @@
 #include "Testing.h"
 
+#include <QtEndian>
+
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -72,4 +74,29 @@ QStringList LogCapture::Lines() const
 {
     const QMutexLocker locker(&capturedLock);
     return captured;
+}
+
+QByteArray WavFile(const std::vector<float>& samples, int rate, int channels)
+{
+    QByteArray out;
+    const auto add = [&out](auto value) {
+        out += QByteArray(sizeof value, 0);
+        qToLittleEndian(value, out.data() + out.size() - qsizetype(sizeof value));
+    };
+    const auto dataBytes = quint32(samples.size() * 2);
+    out += "RIFF";
+    add(quint32(36 + dataBytes));
+    out += "WAVEfmt ";
+    add(quint32(16));
+    add(quint16(1));
+    add(quint16(channels));
+    add(quint32(rate));
+    add(quint32(rate * channels * 2));
+    add(quint16(channels * 2));
+    add(quint16(16));
+    out += "data";
+    add(dataBytes);
+    for (const float sample : samples)
+        add(qint16(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767)));
+    return out;
 }

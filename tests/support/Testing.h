@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* out);
@@ -20,6 +21,9 @@ QString ExecutablePath(const QString& name);
 
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);
+
+/// A 16-bit PCM WAV file of these samples (from -1 to 1), interleaved for that many channels.
+QByteArray WavFile(const std::vector<float>& samples, int rate, int channels = 1);
 
 /// Runs the event loop until the condition holds. False when it does not in time.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition,

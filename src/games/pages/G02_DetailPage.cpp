@@ -3,7 +3,6 @@
 #include "backend/analytics/AnalyticsEvents.h"
 #include "backend/records/CatalogueRecords.h"
 #include "device/host/ThirdPartySdkManager.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/forms/UIComponent.h"
 #include "shell/GameEntry.h"
@@ -36,11 +35,6 @@ void G02_DetailPage::OnReveal()
 
 void G02_DetailPage::StartPlay()
 {
-    // Until the wall game's host form exists, the page stays as it is, upright.
-    if (!GameEntry::UI->CanOpenUIForm(UIFormAssetNames::View_WallComingUI)) {
-        Log::Warning("The rhythm-wall game has no page yet: " + UIFormAssetNames::View_WallComingUI);
-        return;
-    }
     GameEntry::UI->HorizontalScreen();
     ThirdPartySdkManager::SetHorizontalBarScreen();
     Screen::Instance().setNeverSleep(true);

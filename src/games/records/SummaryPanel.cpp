@@ -26,7 +26,7 @@ void SummaryPanel::OnEnable()
         Log::Warning("A summary panel was shown without a run");
         return;
     }
-    scoreText.setText(QString::number(m_score()));
+    scoreText.setText(m_scoreText ? m_scoreText() : QString::number(m_score()));
     const std::vector<GamePlayer> ranked = m_fileRun();
     for (size_t i = 0; i < rankPlayerViewUIs.size(); ++i) {
         if (i < ranked.size()) {

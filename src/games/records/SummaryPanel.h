@@ -42,6 +42,10 @@ public:
         };
     }
 
+    /// For a game whose score shows otherwise than its record's whole number. It is asked when the panel is enabled,
+    /// before the run is filed, so it may also bring the record up to date.
+    void SetScoreText(std::function<QString()> text) { m_scoreText = std::move(text); }
+
     const std::vector<RankPlayerViewUI*>& RankPlayerViews() const { return rankPlayerViewUIs; }
     float CountDownRemainderTime() const { return m_remainder; }
 
@@ -63,6 +67,7 @@ private:
     QList<QQuickItem*> rankUIs;
     std::vector<RankPlayerViewUI*> rankPlayerViewUIs;
     std::function<int()> m_score;
+    std::function<QString()> m_scoreText;
     std::function<std::vector<GamePlayer>()> m_fileRun;
     float countDownTimer = 0;
     float m_remainder = CountDown;

@@ -17,6 +17,8 @@ Item {
     /// How many of the game's counters stand side by side.
     property int counterColumns: 1
     property alias choices: choiceSlot.data
+    /// Only the leaderboard, with the screenshot in its head, for a game that shows its score on a page of its own.
+    property bool leaderboardOnly: false
 
     anchors.fill: parent
     visible: false
@@ -62,6 +64,7 @@ Item {
             spacing: Theme.spaceL
 
             ColumnLayout {
+                visible: !view.leaderboardOnly
                 Layout.preferredWidth: 960
                 Layout.fillWidth: false
                 Layout.fillHeight: true
@@ -160,6 +163,17 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.spaceS
+
+                    Picture {
+                        objectName: "LeaderboardScreenCap"
+                        visible: view.leaderboardOnly
+                        Layout.preferredWidth: 160
+                        Layout.preferredHeight: width * 9 / 16
+                        Layout.rightMargin: Theme.spaceS
+                        radius: Theme.radiusS
+                        color: Theme.sunken
+                        field: panel.ScreenCap
+                    }
 
                     Title {
                         Layout.fillWidth: true

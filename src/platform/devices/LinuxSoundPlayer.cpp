@@ -1,3 +1,4 @@
+#include "OutputMusic.h"
 #include "SoundPlayer.h"
 
 #include <QAudioDevice>
@@ -50,4 +51,12 @@ bool LinuxSoundPlayer::IsAvailable() const
 std::unique_ptr<SoundPlayer::Channel> LinuxSoundPlayer::NewChannel()
 {
     return std::make_unique<EffectChannel>();
+}
+
+std::unique_ptr<SoundPlayer::Music> LinuxSoundPlayer::NewMusic(std::shared_ptr<const SoundSamples> samples)
+{
+    // Without an output the sink would fail to open: the music then plays on the clock alone.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return std::make_unique<ClockedMusic>(std::move(samples));
+    return std::make_unique<OutputMusic>(std::move(samples), QMediaDevices::defaultAudioOutput());
 }

@@ -27,6 +27,8 @@ public:
     Duration FrameTime() const { return m_frameTime; }
     Duration RealTime() const { return m_clock.Now() - m_origin; }
     Duration RealFrameTime() const { return m_realFrameTime; }
+    /// The real time at which the running frame began: one instant for everything that the frame reads.
+    Duration FrameStart() const { return m_lastFrameAt; }
     qint64 FrameCount() const { return m_frameCount; }
 
     /// Notes a key press for the next frame.

@@ -212,3 +212,55 @@ void Write(QByteArray& out, const QJsonValue& value)
 }
 
 } // namespace Json
+
+QByteArray Json::Indented(const QByteArray& text)
+{
+    QByteArray out;
+    int depth = 0;
+    bool inString = false;
+    const auto newLine = [&] { out += '\n' + QByteArray(depth * 4, ' '); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            out += c;
+            break;
+        case '{':
+        case '[':
+            out += c;
+            if (i + 1 < text.size() && (text[i + 1] == '}' || text[i + 1] == ']')) {
+                out += text[++i];
+            } else {
+                ++depth;
+                newLine();
+            }
+            break;
+        case '}':
+        case ']':
+            --depth;
+            newLine();
+            out += c;
+            break;
+        case ',':
+            out += c;
+            newLine();
+            break;
+        case ':': out += ": "; break;
+        case ' ':
+        case '\n':
+        case '\r':
+        case '\t': break;
+        default: out += c;
+        }
+    }
+    return out + '\n';
+}

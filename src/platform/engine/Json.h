@@ -160,6 +160,9 @@ std::optional<T> FromText(const QByteArray& text)
     return value;
 }
 
+/// The same JSON text laid out on indented lines, its order kept (a QJsonDocument would sort the keys).
+QByteArray Indented(const QByteArray& text);
+
 template <typename T>
 QByteArray ToText(const T& value)
 {

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QQmlComponent>
 
 Routine ResourceComponent::InNextFrame(std::function<void()> work)
 {
@@ -31,6 +32,16 @@ void ResourceComponent::LoadBinary(const QString& assetName, Success<QByteArray>
 
 void ResourceComponent::LoadAsset(const QString& assetName, Success<QVariant> onSuccess, Failure onFailure)
 {
+    if (!Assets::Instance().Path(AssetKind::Template, assetName).isEmpty()) {
+        StartCoroutine(InNextFrame([=, askedAt = Time::RealNow()] {
+            QQmlComponent* const layout = Assets::Instance().Layout(AssetKind::Template, assetName);
+            if (layout && onSuccess)
+                onSuccess(assetName, QVariant::fromValue(layout), Time::RealNow() - askedAt);
+            else if (!layout && onFailure)
+                onFailure(assetName, "Damaged template");
+        }));
+        return;
+    }
     const auto decode = [=](const QString& name, const QByteArray& bytes, float duration) {
         const bool isPicture = QImageReader::supportedImageFormats().contains(QFileInfo(name).suffix().toUtf8());
         const QImage picture = isPicture ? QImage::fromData(bytes) : QImage();

@@ -16,7 +16,8 @@ public:
     void InitResources(std::function<void()> onComplete);
 
     void LoadBinary(const QString& assetName, Success<QByteArray> onSuccess, Failure onFailure = {});
-    /// A picture arrives as a QImage, any other file as its QByteArray.
+    /// A template arrives as its compiled layout (a QQmlComponent*), a picture as a QImage, any other file as its
+    /// QByteArray.
     void LoadAsset(const QString& assetName, Success<QVariant> onSuccess, Failure onFailure = {});
 
 private:
