@@ -40,14 +40,14 @@ void ClockedMusic::Seek(float seconds)
 
 void ClockedMusic::Shift(float seconds) const
 {
-    m_from = std::clamp(m_from + seconds, 0.0f, m_length);
+    m_from += seconds;
 }
 
 float ClockedMusic::Position() const
 {
     if (!m_startedAt)
-        return m_from;
-    return std::min(m_length, m_from + ToSeconds(FrameLoop::Instance().FrameStart() - *m_startedAt));
+        return std::clamp(m_from, 0.0f, m_length);
+    return std::clamp(m_from + ToSeconds(FrameLoop::Instance().FrameStart() - *m_startedAt), 0.0f, m_length);
 }
 
 bool ClockedMusic::IsPlaying() const

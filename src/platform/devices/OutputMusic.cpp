@@ -9,16 +9,20 @@
 #include <QTimer>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 namespace {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-constexpr float Snap = 0.1f;         ///< A difference that is caught up at once.
-constexpr float SteerShare = 0.1f;   ///< Of a smaller one, this share a frame ...
-constexpr float MostSteer = 0.001f;  ///< ... and at most this many seconds.
+constexpr float Snap = 0.5f;         ///< A difference that is caught up at once: the output lost its way.
+constexpr float SteerShare = 0.05f;  ///< Of a smaller one, this share a frame ...
+constexpr float MostSteer = 0.002f;  ///< ... and at most this many seconds.
 constexpr float FreshReport = 0.25f; ///< An older report of the sink is not trusted.
+constexpr float Buffered = 0.25f;    ///< Seconds that the sink holds ahead of what is heard.
+constexpr auto StartAtMost = std::chrono::seconds(2);
+constexpr auto Window = std::chrono::milliseconds(200); ///< Over which the sink's pace is judged.
 
 /// Serves the samples from a frame on, as floats or 16-bit integers, and nothing after the end.
 class SampleReader final : public QIODevice {
@@ -81,6 +85,8 @@ public:
             m_reader = std::make_unique<SampleReader>(m_samples, format.sampleFormat() == QAudioFormat::Int16);
             m_reader->open(QIODevice::ReadOnly);
             m_sink = std::make_unique<QAudioSink>(device, format);
+            // A small buffer keeps what is heard close to what is read; the sink's thread keeps it filled.
+            m_sink->setBufferSize(format.bytesForDuration(qint64(Buffered * 1e6)));
             m_poll = std::make_unique<QTimer>();
             m_poll->setInterval(10);
             QObject::connect(m_poll.get(), &QTimer::timeout, [this] { Report(); });
@@ -90,7 +96,8 @@ public:
 
     ~Output()
     {
-        Run([this] {
+        // The sink and its timer belong to the thread: they go there, before it ends.
+        Run(Qt::BlockingQueuedConnection, [this] {
             m_poll.reset();
             if (m_sink)
                 m_sink->stop();
@@ -107,6 +114,9 @@ public:
             m_sink->stop();
             m_from = position;
             m_reader->From(qint64(double(position) * m_samples->rate));
+            m_history.clear();
+            m_heardOnce = false;
+            m_startedAt = std::chrono::steady_clock::now();
             m_sink->start(m_reader.get());
             m_startNumber = start;
             if (m_sink->error() != QAudio::NoError)
@@ -131,17 +141,32 @@ public:
     }
 
 private:
-    void Run(std::function<void()> work) { QMetaObject::invokeMethod(&m_context, std::move(work)); }
+    void Run(std::function<void()> work) { Run(Qt::QueuedConnection, std::move(work)); }
+    void Run(Qt::ConnectionType type, std::function<void()> work)
+    {
+        QMetaObject::invokeMethod(&m_context, std::move(work), type);
+    }
 
     /// What is being heard now: the sink counts the time of what it has played since it started.
     void Report()
     {
         if (!m_sink)
             return;
-        const bool playing = m_sink->state() == QAudio::ActiveState && m_sink->error() == QAudio::NoError;
-        const float position = m_from + float(double(m_sink->processedUSecs()) / 1e6);
+        const auto now = std::chrono::steady_clock::now();
+        const qint64 played = m_sink->processedUSecs();
+        const bool active = m_sink->state() == QAudio::ActiveState && m_sink->error() == QAudio::NoError;
+        // The output is heard once its time runs at the pace of the clock; before, it fills its buffers, and when
+        // it stops keeping pace it is stuck, and what it says is not what is heard.
+        m_history.push_back({now, played});
+        while (m_history.size() > 2 && now - m_history[1].first >= Window)
+            m_history.pop_front();
+        const double span = std::chrono::duration<double>(now - m_history.front().first).count();
+        const double pace = span > 0 ? double(played - m_history.front().second) / 1e6 / span : 0;
+        const bool steady = active && span >= 0.9 * ToSeconds(Window) && pace > 0.8 && pace < 1.25;
+        m_heardOnce = m_heardOnce || steady;
+        const bool starting = active && !m_heardOnce && now - m_startedAt < StartAtMost;
         const std::scoped_lock lock(m_mutex);
-        m_heard = {std::chrono::steady_clock::now(), position, m_startNumber, playing};
+        m_heard = {now, m_from + float(double(played) / 1e6), m_startNumber, steady, starting};
     }
 
     const std::shared_ptr<const SoundSamples> m_samples;
@@ -152,6 +177,9 @@ private:
     std::unique_ptr<QTimer> m_poll;
     float m_from = 0;
     int m_startNumber = 0;
+    std::deque<std::pair<SteadyTime, qint64>> m_history; ///< The sink's played time over the last window.
+    bool m_heardOnce = false;
+    SteadyTime m_startedAt;
     mutable std::mutex m_mutex;
     Heard m_heard;
 };
@@ -166,7 +194,8 @@ OutputMusic::~OutputMusic() = default;
 
 void OutputMusic::StartOutput()
 {
-    m_output->Start(ClockedMusic::Position(), ++m_start);
+    m_startedFrom = ClockedMusic::Position();
+    m_output->Start(m_startedFrom, ++m_start);
 }
 
 void OutputMusic::Play()
@@ -216,7 +245,12 @@ void OutputMusic::Steer() const
     if (std::exchange(m_steeredInFrame, loop.FrameCount()) == loop.FrameCount() || !IsPlaying())
         return;
     const Heard heard = m_output->Last();
-    if (heard.start != m_start || !heard.playing)
+    if (heard.start != m_start)
+        return;
+    // Until the output has started, the position waits where it started.
+    if (heard.starting)
+        return Shift(m_startedFrom - ClockedMusic::Position());
+    if (!heard.playing)
         return;
     // The start of this frame on the steady clock that the sink's reports carry.
     const SteadyTime frameStart = std::chrono::steady_clock::now() - (loop.RealTime() - loop.FrameStart());
@@ -224,5 +258,6 @@ void OutputMusic::Steer() const
     if (age > FreshReport)
         return;
     const float difference = heard.position + age - ClockedMusic::Position();
+    m_lastDifference = difference;
     Shift(std::abs(difference) > Snap ? difference : std::clamp(difference * SteerShare, -MostSteer, MostSteer));
 }

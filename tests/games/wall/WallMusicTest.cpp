@@ -110,6 +110,10 @@ TEST(WallSheetMusic, TheFileIsIndentedJsonInTheOrderOfTheFieldsAndReadsBack)
     EXPECT_EQ(back->notes[0].judgmentPoint.leftHandPoint, QVector3D(-1.5f, 2.25f, 0));
     EXPECT_EQ(back->notes[0].notes.size(), 1);
 
+    // Marks of JSON inside a text are the text's own.
+    piece.name = "Pulse \"{[,:]}\" \\";
+    EXPECT_EQ(ReadEditData(WriteEditData(piece)).value_or(EditData{}).name, piece.name);
+
     EXPECT_EQ(ReadEditData("[1, 2]"), std::nullopt);
     EXPECT_EQ(ReadEditData("{\"BPM\": 1"), std::nullopt);
 }

@@ -58,6 +58,9 @@ protected:
 
     ~WallPages() override { PointValueManager::points.clear(); }
 
+    /// The detector reads every frame of the camera, which a loaded machine does several times slower.
+    static constexpr std::chrono::minutes Patience{3};
+
     template <typename Form>
     static Form* Showing(const QString& key)
     {
@@ -76,7 +79,7 @@ protected:
     void EnterGame()
     {
         emit detail->startPlay.clicked();
-        ASSERT_TRUE(StepUntil([] { return Calibration::ins && Calibration::ins->startCalibration; }));
+        ASSERT_TRUE(StepUntil([] { return Calibration::ins && Calibration::ins->startCalibration; }, Patience));
         StandInTheBox();
     }
 
@@ -92,7 +95,7 @@ protected:
     {
         ASSERT_TRUE(Calibration::ins->startCalibration);
         EXPECT_FALSE(Flow().isPlaying()) << "nothing plays while the player is calibrated";
-        ASSERT_TRUE(StepUntil([] { return Flow().isPlaying(); }));
+        ASSERT_TRUE(StepUntil([] { return Flow().isPlaying(); }, Patience));
     }
 
     /// Plays to the end of the music, where the score page opens.
@@ -105,7 +108,7 @@ protected:
         scores.scoreData.good = 1;
         scores.scoreData.miss = 3;
         scores.scoreData.maxCombo = 4;
-        ASSERT_TRUE(StepUntil([] { return ScorePage() != nullptr; }));
+        ASSERT_TRUE(StepUntil([] { return ScorePage() != nullptr; }, Patience));
     }
 
     /// Offers the reference pose of a hold to the page's pose handler until the hold completes.
@@ -140,10 +143,10 @@ protected:
 
 TEST_F(WallPages, AFinishedRunShowsItsResultBesideTheLeaderboard)
 {
-    EnterGame();
-    Calibrate();
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    ASSERT_NO_FATAL_FAILURE(Calibrate());
     EXPECT_TRUE(MusicPlaying());
-    PlayToTheEnd(87.9f);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(87.9f));
 
     G06_ScorePage& page = *ScorePage();
     EXPECT_EQ(page.wallComingScoreManager, ScoreManager::instance);
@@ -173,9 +176,9 @@ TEST_F(WallPages, AFinishedRunShowsItsResultBesideTheLeaderboard)
 
 TEST_F(WallPages, AReplayCalibratesAgainAndLeavingItStopsEverything)
 {
-    EnterGame();
-    Calibrate();
-    PlayToTheEnd(50);
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    ASSERT_NO_FATAL_FAILURE(Calibrate());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(50));
     const qint64 firstRun = SaveHelper::GetWallGamePlayers().value(0).DateTimeTicks;
 
     // Play again by button: the host shows the calibration over the game, which waits.
@@ -201,15 +204,15 @@ TEST_F(WallPages, AReplayCalibratesAgainAndLeavingItStopsEverything)
     EXPECT_EQ(SaveHelper::GetWallGamePlayers().size(), 1);
 
     // Once more, by holding arms up: the whole calibration, then the piece from its start.
-    HoldPose(ScorePage()->MatchPoseSave);
+    ASSERT_NO_FATAL_FAILURE(HoldPose(ScorePage()->MatchPoseSave));
     Frames();
     ASSERT_TRUE(Host());
     EXPECT_TRUE(FindObject("CalibrationParent")) << "the display the exit hid shows again";
-    Calibrate();
+    ASSERT_NO_FATAL_FAILURE(Calibrate());
     EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(WallClock().timingMode, Timing::TimingMode::CountupToAudioTime);
     EXPECT_EQ(ScoreManager::instance->score, 0) << "the replay starts from nothing";
-    PlayToTheEnd(100);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(100));
     const QList<WallGamePlayer> stored = SaveHelper::GetWallGamePlayers();
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].Score, 100) << "what the score says, ranked first";
@@ -219,7 +222,7 @@ TEST_F(WallPages, AReplayCalibratesAgainAndLeavingItStopsEverything)
 
 TEST_F(WallPages, AReplayAfterLeavingTheFirstCalibrationPlaysOnClocksThatRun)
 {
-    EnterGame();
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
     PressExit();
     Frames();
     ASSERT_TRUE(ScorePage());
@@ -228,7 +231,7 @@ TEST_F(WallPages, AReplayAfterLeavingTheFirstCalibrationPlaysOnClocksThatRun)
 
     emit ScorePage()->rePlay.clicked();
     Frames();
-    Calibrate();
+    ASSERT_NO_FATAL_FAILURE(Calibrate());
     EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(WallClock().timingMode, Timing::TimingMode::CountupToAudioTime);
     Advance(1);
@@ -237,11 +240,11 @@ TEST_F(WallPages, AReplayAfterLeavingTheFirstCalibrationPlaysOnClocksThatRun)
 
 TEST_F(WallPages, BackLeavesTheDetailsUsableAndTheNextGameHasItsOwnScore)
 {
-    EnterGame();
-    Calibrate();
-    PlayToTheEnd(40);
-    HoldPose(ScorePage()->MatchPoseStartNext);
-    ASSERT_TRUE(StepUntil([] { return !Loaded(); }));
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    ASSERT_NO_FATAL_FAILURE(Calibrate());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(40));
+    ASSERT_NO_FATAL_FAILURE(HoldPose(ScorePage()->MatchPoseStartNext));
+    ASSERT_TRUE(StepUntil([] { return !Loaded(); }, Patience));
     Frames(2);
     EXPECT_EQ(Showing<G02_DetailPage>(Keys::View_G02_GameDetail), detail);
     EXPECT_FALSE(Host());
@@ -252,13 +255,13 @@ TEST_F(WallPages, BackLeavesTheDetailsUsableAndTheNextGameHasItsOwnScore)
     EXPECT_LT(reference.width(), reference.height()) << "the details stand upright";
 
     // The same page, for the next game: it reads that game's score.
-    EnterGame();
-    Calibrate();
-    PlayToTheEnd(20);
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+    ASSERT_NO_FATAL_FAILURE(Calibrate());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(20));
     EXPECT_EQ(ScorePage()->wallComingScoreManager, ScoreManager::instance);
     EXPECT_EQ(ScorePage()->score.text(), "20");
     emit ScorePage()->closeButton.clicked();
-    ASSERT_TRUE(StepUntil([] { return !Loaded(); }));
+    ASSERT_TRUE(StepUntil([] { return !Loaded(); }, Patience));
     EXPECT_TRUE(Showing<G02_DetailPage>(Keys::View_G02_GameDetail));
 }
 
