@@ -78,10 +78,12 @@ void Wall::UpdatePosition()
     m_position = QVector3D(offset.x(), offset.y(), z);
     setDepth(z);
     setDrawnScale(WallSpace::ScaleAt(z));
+    setDrawn(z < FarthestDrawn && z > NearestDrawn);
 
     QQuickItem* const model = item();
     QQuickItem* const plane = model ? model->parentItem() : nullptr;
-    if (!plane)
+    // A wall out of sight costs the drawing nothing.
+    if (!plane || !drawn())
         return;
     // The model is drawn about its centre, at the size of its depth.
     const QPointF centre = WallSpace::WorldToPlane(*plane, m_position);

@@ -24,12 +24,18 @@ class Wall : public Behaviour {
     /// The depth in world units, 0 at the player, and the drawn size at that depth.
     OBSERVABLE(float, depth, setDepth, 0)
     OBSERVABLE(float, drawnScale, setDrawnScale, 1)
+    /// Near enough to be seen, and not yet far behind the player: only then is the model drawn and placed.
+    OBSERVABLE(bool, drawn, setDrawn, false)
     /// From 1 down to 0 as TransformColor fades the wall.
     OBSERVABLE(float, alpha, setAlpha, 1)
     /// The last judgement of this wall, shown on it after it has passed; -1 before.
     OBSERVABLE(int, judged, setJudged, -1)
 
 public:
+    /// The depths between which a wall is drawn, in world units.
+    static constexpr float FarthestDrawn = 60;
+    static constexpr float NearestDrawn = -1.5f;
+
     using Behaviour::Behaviour;
 
     /// The note's time on the music clock: 60 / (BPM x LPB) x num. Without sheet music, 0 (with an error line); with a

@@ -17,7 +17,8 @@ Item {
 
     width: 1800
     height: 1040
-    opacity: wall.alpha * (wall.depth < 0 ? Math.max(0, 1 + wall.depth / 1.5) : Math.min(1, (60 - wall.depth) / 12))
+    opacity: wall.drawn ? wall.alpha * (wall.depth < 0 ? Math.max(0, 1 + wall.depth / 1.5)
+                                                    : Math.min(1, (60 - wall.depth) / 12)) : 0
     transform: Scale {
         origin.x: model.width / 2
         xScale: wall.flipped ? -1 : 1
@@ -39,6 +40,7 @@ Item {
     Shape {
         objectName: "Renderer"
         anchors.fill: parent
+        visible: wall.drawn
 
         ShapePath {
             fillRule: ShapePath.OddEvenFill
@@ -62,6 +64,7 @@ Item {
 
         x: at.x - width / 2
         y: at.y - height / 2
+        visible: wall.drawn
         width: 56
         height: 56
         radius: 28
