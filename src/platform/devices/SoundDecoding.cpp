@@ -73,6 +73,9 @@ struct Memory {
 
 std::variant<SoundSamples, QString> DecodeSound(const QByteArray& encoded)
 {
+    // The decoder's notes on every piece (the Vorbis padding it drops, say) would drown the app's own log; its
+    // failures come back as the result.
+    av_log_set_level(AV_LOG_ERROR);
     Memory memory{encoded};
     constexpr int BufferSize = 1 << 16;
     std::unique_ptr<AVIOContext, FreeContext> io(avio_alloc_context(static_cast<unsigned char*>(av_malloc(BufferSize)),
