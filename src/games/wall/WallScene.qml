@@ -95,6 +95,10 @@ Item {
             fillColor: "transparent"
             PathMultiline {
                 paths: {
+                    // The projection is that of the walls' plane: until it has its size, there is no floor to draw,
+                    // and once it has, the lines follow it.
+                    if (walls.width <= 0 || walls.height <= 0)
+                        return []
                     const lines = []
                     for (let x = -12; x <= 12; x += 2)
                         lines.push([floor.at(x, -1.8), floor.at(x, 600)])
