@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QTest>
 
+#include <cmath>
+
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -99,4 +101,13 @@ QByteArray WavFile(const std::vector<float>& samples, int rate, int channels)
     for (const float sample : samples)
         add(qint16(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767)));
     return out;
+}
+
+QByteArray QuietTone(float seconds)
+{
+    constexpr int Rate = 8000;
+    std::vector<float> samples(size_t(std::lround(seconds * Rate)));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.03f * std::sin(float(i) * 0.3f);
+    return WavFile(samples, Rate);
 }

@@ -24,6 +24,8 @@ void WriteFile(const QString& path, const QByteArray& content);
 
 /// A 16-bit PCM WAV file of these samples (from -1 to 1), interleaved for that many channels.
 QByteArray WavFile(const std::vector<float>& samples, int rate, int channels = 1);
+/// A quiet mono tone of that many seconds, as a WAV file: music whose length is all that counts.
+QByteArray QuietTone(float seconds);
 
 /// Runs the event loop until the condition holds. False when it does not in time.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition,

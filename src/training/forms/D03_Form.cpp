@@ -217,43 +217,46 @@ void D03_Form::OnCatch(const OnCatchPoseEvent& event)
         if (!GameEntry::Video->isPlaying())
             return;
 
-        const SSIModel* frame = EngineUtils::GetSSIFromVideoSSI(_videoSSI.get(), _videoTime);
-        const std::optional<KeyPoints> reference =
-            frame ? std::optional(EngineUtils::CvtVideoPoints2PhotoPoints(frame->keypoints)) : std::nullopt;
-        ReplayCameraComponent* overlay = GameEntry::ReplayCamera.get();
-        // The order matters: the overlay moves the user's points onto the reference in place, after the scorers
-        // have kept where the user stood, on which the segment's movement is measured.
-        if (pose) {
-            if (FeedBackComp)
-                FeedBackComp->WritePhotoSSI(pose);
-            if (ReplayComp)
-                ReplayComp->WritePhotoSSI(pose);
-            if (overlay)
-                overlay->DrawBones(reference ? &*reference : nullptr, &pose->keypoints);
-        } else {
-            if (FeedBackComp)
-                FeedBackComp->WritePhotoSSI(CatchEngine::GetNonePhotoSSI(event.stamp));
-            if (ReplayComp)
-                ReplayComp->WritePhotoSSI(CatchEngine::GetNonePhotoSSI(event.stamp));
-            if (overlay)
-                overlay->DrawBones(reference ? &*reference : nullptr, nullptr);
-        }
+        ScorePose(event, _videoSSI.get(), _videoTime, FeedBackComp, ReplayComp);
     } catch (const std::exception& error) {
         Log::Error(QString("D03: a pose was dropped: ") + error.what());
     }
 }
 
-void D03_Form::OnStartFeedBack(FeedBackResults& results)
+void D03_Form::ScorePose(const OnCatchPoseEvent& event, const DetectRedis* reference, float videoTime,
+                         FeedBack* feedBack, Replay* replay)
 {
-    TipsDrawBonesShown.setActive(true);
-    if (!results.FeedbackUnitRedis || !TipsDrawBones)
+    const PhotoSSIPtr& pose = event.PhotoSSI;
+    const SSIModel* frame = EngineUtils::GetSSIFromVideoSSI(reference, videoTime);
+    const std::optional<KeyPoints> coach =
+        frame ? std::optional(EngineUtils::CvtVideoPoints2PhotoPoints(frame->keypoints)) : std::nullopt;
+    const PhotoSSIPtr scored = pose ? pose : CatchEngine::GetNonePhotoSSI(event.stamp);
+    // The order matters: the overlay moves the user's points onto the reference in place, after the scorers have kept
+    // where the user stood, on which the segment's movement is measured.
+    if (feedBack)
+        feedBack->WritePhotoSSI(scored);
+    if (replay)
+        replay->WritePhotoSSI(scored);
+    if (ReplayCameraComponent* overlay = GameEntry::ReplayCamera.get())
+        overlay->DrawBones(coach ? &*coach : nullptr, pose ? &pose->keypoints : nullptr);
+}
+
+void D03_Form::DrawSegmentEnd(const FeedBackResults& results, const DetectRedis* reference, DrawBonesTipsUI* tips)
+{
+    if (!results.FeedbackUnitRedis || !tips)
         return;
     const SSIModel* frame = EngineUtils::GetSSIFromVideoSSI(
-        _videoSSI.get(), EngineUtils::CvtTime2StringNormalize(results.FeedbackUnitRedis->endTime));
+        reference, EngineUtils::CvtTime2StringNormalize(results.FeedbackUnitRedis->endTime));
     if (!frame)
         return;
     const KeyPoints points = EngineUtils::NomriziPhotoSSI(EngineUtils::CvtVideoPoints2PhotoPoints(frame->keypoints));
-    TipsDrawBones->Draw(&points, false, true);
+    tips->Draw(&points, false, true);
+}
+
+void D03_Form::OnStartFeedBack(FeedBackResults& results)
+{
+    TipsDrawBonesShown.setActive(true);
+    DrawSegmentEnd(results, _videoSSI.get(), TipsDrawBones);
 }
 
 void D03_Form::OnAddFeedBackFrame(FeedBackResults& results, const QString& timeKey)

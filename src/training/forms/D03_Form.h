@@ -47,6 +47,14 @@ public:
     /// The end of the run: the results page.
     virtual void OpenViewD06(const Korvato::ReplayResultsList& replays);
 
+    /// Hands a pose event's pose, or an empty one of its stamp when nobody was seen, to both scorers, and draws it
+    /// with the coach's pose at the video's time on the replay overlay.
+    static void ScorePose(const OnCatchPoseEvent& event, const DetectRedis* reference, float videoTime,
+                          FeedBack* feedBack, Replay* replay);
+    /// The coach's pose at the end of a feedback segment, on the tips skeleton.
+    static void DrawSegmentEnd(const Korvato::FeedBackResults& results, const DetectRedis* reference,
+                               DrawBonesTipsUI* tips);
+
     int Score() const { return ScoreNum; }
     QObject* scoreAnimation() const { return ScoreAnimation; }
     void setScoreAnimation(QObject* popup) { ScoreAnimation = qobject_cast<::ScoreAnimation*>(popup); }

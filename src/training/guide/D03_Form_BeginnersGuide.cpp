@@ -3,9 +3,7 @@
 #include "backend/KorvatoWebAPI.h"
 #include "motion/capture/PoseControlComponent.h"
 #include "motion/capture/PoseEvents.h"
-#include "motion/model/CatchEngine.h"
 #include "motion/model/DetectRedis.h"
-#include "motion/model/EngineUtils.h"
 #include "platform/devices/Camera.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
@@ -14,6 +12,7 @@
 #include "shell/GameEntry.h"
 #include "shell/data/DataNodeVariables.h"
 #include "shell/forms/UIStack.h"
+#include "training/forms/D03_Form.h"
 #include "training/replay/ReplayCameraComponent.h"
 #include "training/video/VideoManager.h"
 
@@ -47,15 +46,7 @@ void D03_Form_BeginnersGuide::Start()
     if (FeedBackComp) {
         FeedBackComp->OnStartFeedBack.Add(this, [this](FeedBackResults& results) {
             TipsDrawBonesShown.setActive(true);
-            if (!results.FeedbackUnitRedis || !TipsDrawBones)
-                return;
-            const SSIModel* frame = EngineUtils::GetSSIFromVideoSSI(
-                _videoSSI.get(), EngineUtils::CvtTime2StringNormalize(results.FeedbackUnitRedis->endTime));
-            if (!frame)
-                return;
-            const KeyPoints points =
-                EngineUtils::NomriziPhotoSSI(EngineUtils::CvtVideoPoints2PhotoPoints(frame->keypoints));
-            TipsDrawBones->Draw(&points, false, true);
+            D03_Form::DrawSegmentEnd(results, _videoSSI.get(), TipsDrawBones);
         });
         FeedBackComp->OnAddFeedBackFrame.Add(this, [this](FeedBackResults& results, const QString& timeKey) {
             const auto found = results.FeedBackFrames.find(timeKey);
@@ -188,26 +179,9 @@ void D03_Form_BeginnersGuide::OnCatch(const OnCatchPoseEvent& event)
         CameraDrawBones->Draw(&pose->keypoints, false, true);
     if (!GameEntry::Video->isPlaying())
         return;
-    const SSIModel* frame = EngineUtils::GetSSIFromVideoSSI(_videoSSI.get(), _videoTime);
-    const std::optional<KeyPoints> reference =
-        frame ? std::optional(EngineUtils::CvtVideoPoints2PhotoPoints(frame->keypoints)) : std::nullopt;
-    ReplayCameraComponent* overlay = GameEntry::ReplayCamera.get();
-    if (pose) {
-        if (FeedBackComp)
-            FeedBackComp->WritePhotoSSI(pose);
-        if (ReplayComp)
-            ReplayComp->WritePhotoSSI(pose);
-        if (overlay)
-            overlay->DrawBones(reference ? &*reference : nullptr, &pose->keypoints);
-    } else {
+    if (!pose)
         Log::Warning("userPose.PhotoSSI 为Null");
-        if (FeedBackComp)
-            FeedBackComp->WritePhotoSSI(CatchEngine::GetNonePhotoSSI(event.stamp));
-        if (ReplayComp)
-            ReplayComp->WritePhotoSSI(CatchEngine::GetNonePhotoSSI(event.stamp));
-        if (overlay)
-            overlay->DrawBones(reference ? &*reference : nullptr, nullptr);
-    }
+    D03_Form::ScorePose(event, _videoSSI.get(), _videoTime, FeedBackComp, ReplayComp);
 }
 
 void D03_Form_BeginnersGuide::OnFinishFeedBack(FeedBackResults& results)

@@ -19,16 +19,6 @@ using namespace WallComing;
 
 namespace {
 
-/// A quiet tone of that length.
-QByteArray Wav(float seconds)
-{
-    constexpr int Rate = 8000;
-    std::vector<float> samples(size_t(std::lround(seconds * Rate)));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.03f * std::sin(float(i) * 0.3f);
-    return WavFile(samples, Rate);
-}
-
 /// The wall scene's managers and clocks, on a piece whose music lasts four seconds. The count-down carries the text
 /// and the slider, as the game's scene has it.
 class WallClocks : public SteppedGames {
@@ -60,7 +50,7 @@ protected:
         SceneManager::Instance().LoadScene("Clocks", LoadSceneMode::Additive);
         Frames(1);
         WallManager::instance->judging = true; // as while the game plays
-        AddFile(Tools::GetWallComingAudioAsset("Four"), Wav(4));
+        AddFile(Tools::GetWallComingAudioAsset("Four"), QuietTone(4));
         piece.name = "Four";
         piece.BPM = 120;
         Sheet().sheetMusicOver = [this] { ++ends; };
@@ -291,7 +281,7 @@ TEST_F(WallClocks, EachNoteGetsAWallFromItsModelAndOneWithoutAModelIsLeftOut)
 TEST_F(WallClocks, AWallIsJudgedInTheFirstFrameThatTheMusicReachesItsNote)
 {
     // 60 / (126 x 4) x 40 = 4.7619 s: the frame of 4.76 s is before it, that of 4.78 s reaches it.
-    AddFile(Tools::GetWallComingAudioAsset("Six"), Wav(6));
+    AddFile(Tools::GetWallComingAudioAsset("Six"), QuietTone(6));
     piece.name = "Six";
     piece.BPM = 126;
     piece.notes = {At(40)};

@@ -23,16 +23,6 @@ using namespace WallComing;
 
 namespace {
 
-/// A quiet tone of that length.
-QByteArray Wav(float seconds)
-{
-    constexpr int Rate = 8000;
-    std::vector<float> samples(size_t(std::lround(seconds * Rate)));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.03f * std::sin(float(i) * 0.3f);
-    return WavFile(samples, Rate);
-}
-
 /// The wall game's flow with the scene's managers, its calibration and its menu, on a piece of six seconds with a
 /// wall at 2 s and one at 4 s. The player stands at the right distance, and fits no wall.
 class WallFlow : public SteppedGames {
@@ -52,7 +42,7 @@ protected:
             piece.notes.append(note);
         }
         AddFile(Tools::GetWallComingNoteAsset("Short"), WriteEditData(piece));
-        AddFile(Tools::GetWallComingAudioAsset("Short"), Wav(6));
+        AddFile(Tools::GetWallComingAudioAsset("Short"), QuietTone(6));
         // The sheet of a piece whose music cannot be had.
         piece.name = "Silent";
         AddFile(Tools::GetWallComingNoteAsset("Silent"), WriteEditData(piece));
