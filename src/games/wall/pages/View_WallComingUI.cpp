@@ -1,6 +1,7 @@
 #include "View_WallComingUI.h"
 
 #include "device/host/ThirdPartySdkManager.h"
+#include "platform/devices/Camera.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -59,6 +60,13 @@ void View_WallComingUI::OnClose(bool isShutdown, const OpenRequest& request)
 void View_WallComingUI::OnUpdate(float elapsed, float realElapsed)
 {
     UIViewForm::OnUpdate(elapsed, realElapsed);
+    if (Visible() && NoCamera.active()) {
+        m_sinceCameraCheck += realElapsed;
+        if (m_sinceCameraCheck >= 1 && Camera::Connected())
+            StartTips();
+        else if (m_sinceCameraCheck >= 1)
+            m_sinceCameraCheck = 0;
+    }
     // A developer's way to load the scene again after unloading it by hand.
     if (Input::GetKeyDown(Qt::Key_Q))
         InitScene();
@@ -110,6 +118,12 @@ void View_WallComingUI::OnApplicationFocus(bool focused)
 void View_WallComingUI::StartTips()
 {
     GameEntry::UI->HorizontalScreen();
+    m_sinceCameraCheck = 0;
+    NoCamera.setActive(!Camera::Connected());
+    if (NoCamera.active()) {
+        loadingUI.setActive(false);
+        return;
+    }
     loadingUI.setActive(true);
     Tools::ChangeMainCameraDepth(-10);
     InitScene();

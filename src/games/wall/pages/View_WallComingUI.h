@@ -11,6 +11,9 @@ class View_WallComingUI : public UIViewForm {
     Q_OBJECT
     QML_ELEMENT
     UI_FIELD(ObjectState, loadingUI)
+    /// The device has no camera: the game cannot be played, the page says so and offers back; a camera that comes
+    /// starts it.
+    UI_FIELD(ObjectState, NoCamera)
     Q_PROPERTY(PermissionSpecification* permissionSpecification MEMBER _PermissionSpecification)
 
 public:
@@ -42,6 +45,8 @@ private:
     void OnRefused(bool refused);
     void OnGameBack(bool back);
     void Unsubscribe();
+
+    float m_sinceCameraCheck = 0;
     Routine LoadScene();
 
     std::vector<QMetaObject::Connection> m_permissionConnections;

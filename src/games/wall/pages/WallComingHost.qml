@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Korvato.Device
 import Korvato.Games
 import Korvato.Platform
+import Korvato.Training
 import Korvato.Ui
 
 // Under the rhythm wall game: while its scene loads, a word on where to stand. The scene covers it once it is there.
@@ -40,5 +41,12 @@ Page {
             wrapMode: Text.Wrap
             color: Theme.textSecondary
         }
+    }
+
+    // No camera at all: the walls cannot be played. A camera that is connected starts the game; back leaves.
+    NoCameraPanel {
+        anchors.fill: parent
+        visible: form.NoCamera.active
+        message: Texts.local("Connect a camera to play the wall game: it starts as soon as one is there.")
     }
 }
