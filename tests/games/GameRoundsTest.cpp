@@ -32,6 +32,8 @@ protected:
         Devices::Install<SoundPlayer>([log = sound] { return std::make_unique<SimulatedSoundPlayer>(log); });
         settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
         Restart();
+        // The run installs the platform's camera: the drawn performer stands in for it again.
+        Devices::Install<Camera, SimulatedCamera>();
         LoadSceneWith("");
         SignInTestUser();
         GameEntry::UIStack->OpenTab(Keys::UIView_G01_HomePage);

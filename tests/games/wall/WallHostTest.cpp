@@ -1,4 +1,5 @@
 #include "backend/records/CatalogueRecords.h"
+#include "demo/camera/SimulatedCamera.h"
 #include "games/pages/G02_DetailPage.h"
 #include "games/wall/pages/View_WallComingUI.h"
 #include "platform/engine/FrameLoop.h"
@@ -32,6 +33,8 @@ class WallHost : public SteppedGames {
 protected:
     WallHost()
     {
+        // The host plays only with a camera.
+        Devices::Install<Camera, SimulatedCamera>();
         LoadSceneWith("");
         AddLayout(AssetKind::Scene, View_WallComingUI::SceneName, "Item { objectName: \"StandInWallScene\" }");
         GameEntry::UIStack->OpenTab(Keys::UIView_G01_HomePage);
