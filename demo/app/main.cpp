@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "backend/http/HttpClient.h"
 #include "demo/camera/SimulatedCamera.h"
+#include "devscenes/DevScenesLayouts.h"
 #include "platform/devices/AppLinks.h"
 #include "script/InterfaceCommands.h"
 #include "script/Monkey.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv)
         {"data", "Keep the profile and the backend's state in <dir>.", "dir"},
         {"backend", "Use the server at <url>, and start none.", "url"},
         {"gallery", "Show the gallery of controls in place of the app."},
-        {"scene", "Start in the scene <name>, such as Launcher, the games' stand-alone launcher.", "name"},
+        {"scene",
+         "Start in the scene <name>: Launcher, the games' stand-alone launcher, or one of the developers' scenes: " +
+             DevSceneNames().join(", ") + ".",
+         "name"},
         {"script", "Run the commands of <file> (- for standard input) offscreen; see docs/scripts.md.", "file"},
         {"failure-shot", "Save a picture of the window as <file> if the script fails.", "file"},
         {"window", "Run the script in a real window."},

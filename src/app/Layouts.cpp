@@ -4,6 +4,7 @@
 #include "account/AccountLayouts.h"
 #include "app/startup/StartScreenProcedure.h"
 #include "device/DeviceLayouts.h"
+#include "devscenes/DevScenesLayouts.h"
 #include "games/GamesLayouts.h"
 #include "games/launcher/Launcher.h"
 #include "shell/ShellLayouts.h"
@@ -33,5 +34,6 @@ std::vector<Asset> Layouts()
     std::ranges::move(AccountLayouts(), std::back_inserter(layouts));
     std::ranges::move(DeviceLayouts(), std::back_inserter(layouts));
     std::ranges::move(ShellLayouts(), std::back_inserter(layouts));
+    std::ranges::move(DevScenesLayouts(), std::back_inserter(layouts));
     return layouts;
 }
