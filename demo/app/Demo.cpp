@@ -180,7 +180,7 @@ Demo::Demo(const DemoOptions& options)
 
     // A script always sees the drawn performer, and so does a desk without a webcam. In a game it reaches for the
     // mouse; in the camera mode "wall" it takes the pose of each wall of the rhythm game.
-    m_hand = std::make_unique<GameHand>(Screen::Instance().Window());
+    m_hand = std::make_unique<PerformerHand>(Screen::Instance().Window());
     if (options.scripted || !options.camera.isEmpty() || LinuxCamera().Devices().empty()) {
         Devices::Install<Camera>([hand = m_hand.get()] {
             auto camera = std::make_unique<SimulatedCamera>();

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 class BackendProcess;
-class GameHand;
+class PerformerHand;
 class ScriptRunner;
 
 struct DemoOptions {
@@ -35,5 +35,5 @@ private:
     const std::unique_ptr<BackendProcess> m_backend;
     const QString m_backendAddress;
     App m_app;
-    std::unique_ptr<GameHand> m_hand;
+    std::unique_ptr<PerformerHand> m_hand;
 };

@@ -1,5 +1,5 @@
 #include "demo/camera/SimulatedCamera.h"
-#include "demo/hand/GameHand.h"
+#include "demo/hand/PerformerHand.h"
 #include "games/input/GamePoseSetting.h"
 #include "games/input/InputHelper.h"
 #include "games/input/ShowPosePoint.h"
@@ -311,7 +311,7 @@ TEST_F(PoseInput, TheDemoPerformersFingerBringsThePointerToTheAimedPoint)
 /// In the demo the mouse over the window steers the performer: the game's hand, through its board.
 TEST_F(PoseInput, TheDemoHandFollowsTheMouseWithTheGamesHand)
 {
-    GameHand hand(Screen::Instance().Window());
+    PerformerHand hand(Screen::Instance().Window());
     EXPECT_FALSE(hand.Aim()) << "no game";
     LoadGame("GamePoseSetting { poseRectTransform: board; ePosePoints: [0, 19, 16] }");
     EXPECT_FALSE(hand.Aim()) << "no pointer yet";

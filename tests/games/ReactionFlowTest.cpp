@@ -1,5 +1,5 @@
 #include "demo/camera/SimulatedCamera.h"
-#include "demo/hand/GameHand.h"
+#include "demo/hand/PerformerHand.h"
 #include "demo/sound/SimulatedSoundPlayer.h"
 #include "games/input/InputHelper.h"
 #include "games/input/ShowPosePoint.h"
@@ -374,7 +374,7 @@ TEST_F(ReactionFlowGame, TheDrawEndsWhenPointersCoverEveryPlaceAndShowsNoMoreCir
 /// In the demo the performer plays the two-handed board with the hand on the side that it aims at.
 TEST_F(ReactionFlowGame, TheDemoHandReachesEachSideWithItsOwnHand)
 {
-    GameHand hand(Screen::Instance().Window());
+    PerformerHand hand(Screen::Instance().Window());
     LoadGame();
     for (const auto& [x, leftArm] : {std::pair{0.3, true}, {0.7, false}}) {
         hand.Fix(QPointF(x, 0.3));

@@ -17,7 +17,7 @@ SimulatedCamera& DrawnPerformer()
 
 } // namespace
 
-void AddGameHandCommands(ScriptRunner& runner, GameHand& hand)
+void AddGameHandCommands(ScriptRunner& runner, PerformerHand& hand)
 {
     runner.Add("hand", [&hand](const ScriptLine& line) {
         SimulatedCamera* const camera = &DrawnPerformer();
@@ -34,7 +34,7 @@ void AddGameHandCommands(ScriptRunner& runner, GameHand& hand)
     AddReachCommand(runner, hand);
 }
 
-void AddReachCommand(ScriptRunner& runner, GameHand& hand)
+void AddReachCommand(ScriptRunner& runner, PerformerHand& hand)
 {
     runner.Add("reach", [&runner, &hand](const ScriptLine& line) {
         SimulatedCamera& camera = DrawnPerformer();
@@ -47,7 +47,7 @@ void AddReachCommand(ScriptRunner& runner, GameHand& hand)
                     continue;
                 const QPointF middle = item->mapToScene(QPointF(item->width(), item->height()) / 2);
                 const QPointF share(middle.x() / window->width(), middle.y() / window->height());
-                if (GameHand::CanReach(share)) {
+                if (PerformerHand::CanReach(share)) {
                     target = share;
                     return true;
                 }

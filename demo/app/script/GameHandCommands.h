@@ -1,10 +1,10 @@
 #pragma once
 
-#include "demo/hand/GameHand.h"
+#include "demo/hand/PerformerHand.h"
 
 class ScriptRunner;
 
 /// `hand X Y`, `hand off` and `reach NAME`; see docs/scripts.md.
-void AddGameHandCommands(ScriptRunner& runner, GameHand& hand);
+void AddGameHandCommands(ScriptRunner& runner, PerformerHand& hand);
 /// `reach NAME [SECONDS]`: waits until an item of that name shows where the performer can reach, then aims there.
-void AddReachCommand(ScriptRunner& runner, GameHand& hand);
+void AddReachCommand(ScriptRunner& runner, PerformerHand& hand);

@@ -1,4 +1,4 @@
-#include "GameHand.h"
+#include "PerformerHand.h"
 
 #include "games/input/GamePoseSetting.h"
 #include "games/input/InputHelper.h"
@@ -36,7 +36,7 @@ int PlayingPoint(const GamePoseSetting& setting, std::optional<QPointF> landmark
 
 } // namespace
 
-bool GameHand::CanReach(QPointF share)
+bool PerformerHand::CanReach(QPointF share)
 {
     const GamePoseSetting* const setting = GamePoseSetting::Current();
     const auto plays = [setting](bool left) {
@@ -52,13 +52,13 @@ bool GameHand::CanReach(QPointF share)
     return share.x() >= fromX && share.x() <= toX && share.y() >= 0.05 && share.y() <= 0.60;
 }
 
-GameHand::GameHand(QQuickWindow& window)
+PerformerHand::PerformerHand(QQuickWindow& window)
     : m_window(&window)
 {
     window.installEventFilter(this);
 }
 
-std::optional<SimulatedCamera::HandAim> GameHand::Aim() const
+std::optional<SimulatedCamera::HandAim> PerformerHand::Aim() const
 {
     const GamePoseSetting* const setting = GamePoseSetting::Current();
     if (!setting || !setting->PoseRectTransform || !m_window)
@@ -78,7 +78,7 @@ std::optional<SimulatedCamera::HandAim> GameHand::Aim() const
     };
 }
 
-bool GameHand::eventFilter(QObject* watched, QEvent* event)
+bool PerformerHand::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::MouseMove)

@@ -11,11 +11,11 @@
 /// Lets the drawn performer play the body-pointer games: it reaches so that the game's pointer lands under the
 /// mouse while the mouse hovers over the window, or on a point that a script fixes. Only while a game scene follows
 /// body points; otherwise there is nothing to aim through.
-class GameHand : public QObject {
+class PerformerHand : public QObject {
     Q_OBJECT
 
 public:
-    explicit GameHand(QQuickWindow& window);
+    explicit PerformerHand(QQuickWindow& window);
 
     /// A point in shares of the window (0 to 1) that the pointer is to reach in place of the mouse; none: follow
     /// the mouse again.
