@@ -8,7 +8,7 @@
 
 namespace {
 
-QString OrderTypeText(const QString& type)
+QString GetOrderTypeName(const QString& type)
 {
     static const QMap<QString, QString> keys{{"1", TEXT_KEY("orderType.Physical order")},
                                              {"2", TEXT_KEY("orderType.Member order")},
@@ -19,7 +19,7 @@ QString OrderTypeText(const QString& type)
     return keys.contains(type) ? GameEntry::GetLocalText(keys[type]) : QString("unknown");
 }
 
-QString TransactionStatusText(const QString& status)
+QString GettransactionStatus(const QString& status)
 {
     static const QMap<QString, QString> keys{{"1", TEXT_KEY("transactionStatus.Successful transaction")},
                                              {"2", TEXT_KEY("transactionStatus.Unsubscribed")}};
@@ -32,8 +32,8 @@ void UserOrderRecordsItem::SetData(const std::optional<PayOrderProductInfo>& rec
 {
     if (!record)
         return;
-    OrderType.setText(OrderTypeText(record->orderType));
-    TransactionStatus.setText(TransactionStatusText(record->transactionStatus));
+    OrderType.setText(GetOrderTypeName(record->orderType));
+    TransactionStatus.setText(GettransactionStatus(record->transactionStatus));
     // A recycled row must not keep the picture of the order it showed before.
     ProductPicture.setImage({});
     WebImage::SetWebImage(m_productImage, record->orderProductTitleImg);

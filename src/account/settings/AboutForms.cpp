@@ -111,8 +111,11 @@ void E04AbotePage2::OnOpen(const OpenRequest& request)
 
 void E04AbotePage2::Load()
 {
-    if (!m_category)
+    // Opened without a category there is nothing to ask for.
+    if (!m_category) {
+        EntriesState.setStatus(LoadState::SuccessNotData);
         return;
+    }
     const int visit = m_visit;
     EntriesState.setStatus(LoadState::Loading);
     KorvatoWebAPI::GetFaqInfoList(QString::number(m_category->typeId),
