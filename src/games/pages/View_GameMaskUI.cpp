@@ -39,54 +39,18 @@ void View_GameMaskUI::OnReveal()
         Back();
         return;
     }
-    // Each reveal subscribes afresh; a handler left from the last one would act twice.
-    Unsubscribe();
+    m_permission.Stop();
     if (!_PermissionSpecification) {
         Log::Error("View_GameMaskUI: no permission component");
         return;
     }
-    m_permissionConnections = {
-        connect(_PermissionSpecification, &PermissionSpecification::isPermission, this, &View_GameMaskUI::OnPermission),
-        connect(_PermissionSpecification, &PermissionSpecification::isRefused, this, &View_GameMaskUI::OnRefused),
-        connect(_PermissionSpecification, &PermissionSpecification::isGameBack, this, &View_GameMaskUI::OnGameBack),
-    };
-    if (_PermissionSpecification->CheckPermission01())
-        InitScene();
-    else
-        _PermissionSpecification->OpenPermissionTips();
+    m_permission.Ask(*_PermissionSpecification, true);
 }
 
 void View_GameMaskUI::OnCover()
 {
     UIViewForm::OnCover();
-    Unsubscribe();
-}
-
-void View_GameMaskUI::Unsubscribe()
-{
-    for (const QMetaObject::Connection& connection : m_permissionConnections)
-        disconnect(connection);
-    m_permissionConnections.clear();
-}
-
-void View_GameMaskUI::OnPermission(bool granted)
-{
-    if (granted)
-        InitScene();
-    else if (_PermissionSpecification)
-        _PermissionSpecification->OpenPermissionTips();
-}
-
-void View_GameMaskUI::OnRefused(bool refused)
-{
-    if (refused)
-        Back();
-}
-
-void View_GameMaskUI::OnGameBack(bool back)
-{
-    if (back)
-        Back();
+    m_permission.Stop();
 }
 
 void View_GameMaskUI::OnApplicationFocus(bool focused)

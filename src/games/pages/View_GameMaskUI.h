@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameInfo.h"
-#include "device/permission/PermissionSpecification.h"
+#include "device/permission/CameraPermissionRequest.h"
 #include "shell/forms/UIViewForm.h"
 
 /// The landscape picture under a pose game: it asks for the camera and loads the game's scene beside the main one,
@@ -32,13 +32,9 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
-    void OnPermission(bool granted);
-    void OnRefused(bool refused);
-    void OnGameBack(bool back);
-    void Unsubscribe();
     /// Whether the scene is loaded, or its load is asked for and not yet carried out.
     bool SceneLoadingOrLoaded(const QString& scene) const;
 
-    std::vector<QMetaObject::Connection> m_permissionConnections;
+    CameraPermissionRequest m_permission{this, [this] { InitScene(); }, [this] { Back(); }};
     QString m_loadAskedFor;
 };

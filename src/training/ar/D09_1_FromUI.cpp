@@ -25,48 +25,19 @@ void D09_1_FromUI::OnOpen(const OpenRequest& request)
 void D09_1_FromUI::OnReveal()
 {
     UIViewForm::OnReveal();
-    Unsubscribe();
+    m_permission.Stop();
     Screen::Instance().setNeverSleep(true);
-    if (!_PermissionSpecification) {
-        StartTips();
-        return;
-    }
-    m_permissionConnections = {
-        connect(_PermissionSpecification, &PermissionSpecification::isPermission, this, &D09_1_FromUI::OnPermission),
-        connect(_PermissionSpecification, &PermissionSpecification::isRefused, this, &D09_1_FromUI::OnRefused),
-    };
-    if (_PermissionSpecification->CheckPermission01())
-        StartTips();
+    if (_PermissionSpecification)
+        m_permission.Ask(*_PermissionSpecification);
     else
-        _PermissionSpecification->OpenPermissionTips();
+        StartTips();
 }
 
 void D09_1_FromUI::OnCover()
 {
     UIViewForm::OnCover();
-    Unsubscribe();
+    m_permission.Stop();
     m_started = false;
-}
-
-void D09_1_FromUI::Unsubscribe()
-{
-    for (const auto& connection : m_permissionConnections)
-        disconnect(connection);
-    m_permissionConnections.clear();
-}
-
-void D09_1_FromUI::OnPermission(bool granted)
-{
-    if (granted)
-        StartTips();
-    else if (_PermissionSpecification)
-        _PermissionSpecification->OpenPermissionTips();
-}
-
-void D09_1_FromUI::OnRefused(bool refused)
-{
-    if (refused)
-        Back();
 }
 
 void D09_1_FromUI::OnApplicationFocus(bool focused)
@@ -183,7 +154,7 @@ void D09_1_FromUI::GoToNextPage()
 
 void D09_1_FromUI::OnClose(bool isShutdown, const OpenRequest& request)
 {
-    Unsubscribe();
+    m_permission.Stop();
     if (VideoManager* video = GameEntry::Video.get())
         video->Stop();
     frestFrame = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/permission/PermissionSpecification.h"
+#include "device/permission/CameraPermissionRequest.h"
 #include "shell/forms/UIViewForm.h"
 #include "training/ar/SliderChangeSize.h"
 
@@ -53,11 +53,8 @@ private:
     /// Once a second while the placement runs or waits for a camera: whether one has come or gone.
     void WatchCamera(float realElapsed);
     void MoveTo(const QVector3D& point);
-    void OnPermission(bool granted);
-    void OnRefused(bool refused);
-    void Unsubscribe();
 
-    std::vector<QMetaObject::Connection> m_permissionConnections;
+    CameraPermissionRequest m_permission{this, [this] { StartTips(); }, [this] { Back(); }};
     /// Set when the page closes for the training, which takes the camera over.
     bool m_toTraining = false;
     bool m_dragged = false;

@@ -155,41 +155,15 @@ void D01_4_1_Form::OnClose(bool isShutdown, const OpenRequest& request)
 void D01_4_1_Form::OnReveal()
 {
     UIViewForm::OnReveal();
-    for (const auto& connection : m_permissionConnections)
-        disconnect(connection);
-    m_permissionConnections.clear();
-    if (!_PermissionSpecification)
-        return;
-    m_permissionConnections = {
-        connect(_PermissionSpecification, &PermissionSpecification::isPermission, this, &D01_4_1_Form::OnPermission),
-        connect(_PermissionSpecification, &PermissionSpecification::isRefused, this, &D01_4_1_Form::OnRefused),
-    };
-    if (_PermissionSpecification->CheckPermission01())
-        StartTips();
-    else
-        _PermissionSpecification->OpenPermissionTips();
+    m_permission.Stop();
+    if (_PermissionSpecification)
+        m_permission.Ask(*_PermissionSpecification);
 }
 
 void D01_4_1_Form::OnCover()
 {
     UIViewForm::OnCover();
-    for (const auto& connection : m_permissionConnections)
-        disconnect(connection);
-    m_permissionConnections.clear();
-}
-
-void D01_4_1_Form::OnPermission(bool granted)
-{
-    if (granted)
-        StartTips();
-    else if (_PermissionSpecification)
-        _PermissionSpecification->OpenPermissionTips();
-}
-
-void D01_4_1_Form::OnRefused(bool refused)
-{
-    if (refused)
-        Back();
+    m_permission.Stop();
 }
 
 void D01_4_1_Form::OnApplicationFocus(bool focused)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/permission/PermissionSpecification.h"
+#include "device/permission/CameraPermissionRequest.h"
 #include "motion/matching/MatchPose.h"
 #include "motion/model/PoseData.h"
 #include "motion/overlays/DrawBonesUI.h"
@@ -84,8 +84,6 @@ private:
     Routine PrepareTraining();
     void ShowTotal();
     void OnCatch(const OnCatchPoseEvent& event);
-    void OnPermission(bool granted);
-    void OnRefused(bool refused);
     void OnStartMatch();
     void OnMatchProgress(float seconds, float duration);
     void OnEndMatch(bool success);
@@ -102,5 +100,5 @@ private:
     bool m_waitingForCamera = false;
     float m_sinceCameraCheck = 0;
     RoutineHandle v;
-    std::vector<QMetaObject::Connection> m_permissionConnections;
+    CameraPermissionRequest m_permission{this, [this] { StartTips(); }, [this] { Back(); }};
 };

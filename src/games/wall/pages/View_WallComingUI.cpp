@@ -33,28 +33,19 @@ void View_WallComingUI::OnOpen(const OpenRequest& request)
     UIViewForm::OnOpen(request);
     loadingUI.setActive(false);
     // A way to the system settings taken from an earlier opening closed that one; it says nothing of this one.
-    Unsubscribe();
+    m_permission.Stop();
     if (!_PermissionSpecification) {
         Log::Error("View_WallComingUI: no permission component");
         return;
     }
     _PermissionSpecification->isBackAPP = false;
-    m_permissionConnections = {
-        connect(_PermissionSpecification, &PermissionSpecification::isPermission, this,
-                &View_WallComingUI::OnPermission),
-        connect(_PermissionSpecification, &PermissionSpecification::isRefused, this, &View_WallComingUI::OnRefused),
-        connect(_PermissionSpecification, &PermissionSpecification::isGameBack, this, &View_WallComingUI::OnGameBack),
-    };
-    if (_PermissionSpecification->CheckPermission01())
-        StartTips();
-    else
-        _PermissionSpecification->OpenPermissionTips();
+    m_permission.Ask(*_PermissionSpecification, true);
 }
 
 void View_WallComingUI::OnClose(bool isShutdown, const OpenRequest& request)
 {
     UIViewForm::OnClose(isShutdown, request);
-    Unsubscribe();
+    m_permission.Stop();
 }
 
 void View_WallComingUI::OnUpdate(float elapsed, float realElapsed)
@@ -70,33 +61,6 @@ void View_WallComingUI::OnUpdate(float elapsed, float realElapsed)
     // A developer's way to load the scene again after unloading it by hand.
     if (Input::GetKeyDown(Qt::Key_Q))
         InitScene();
-}
-
-void View_WallComingUI::Unsubscribe()
-{
-    for (const QMetaObject::Connection& connection : m_permissionConnections)
-        disconnect(connection);
-    m_permissionConnections.clear();
-}
-
-void View_WallComingUI::OnPermission(bool granted)
-{
-    if (granted)
-        StartTips();
-    else if (_PermissionSpecification)
-        _PermissionSpecification->OpenPermissionTips();
-}
-
-void View_WallComingUI::OnRefused(bool refused)
-{
-    if (refused)
-        Back();
-}
-
-void View_WallComingUI::OnGameBack(bool back)
-{
-    if (back)
-        Back();
 }
 
 void View_WallComingUI::OnApplicationFocus(bool focused)

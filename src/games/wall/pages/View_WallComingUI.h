@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/permission/PermissionSpecification.h"
+#include "device/permission/CameraPermissionRequest.h"
 #include "shell/forms/UIViewForm.h"
 
 namespace WallComing {
@@ -41,15 +41,10 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
-    void OnPermission(bool granted);
-    void OnRefused(bool refused);
-    void OnGameBack(bool back);
-    void Unsubscribe();
-
     float m_sinceCameraCheck = 0;
     Routine LoadScene();
 
-    std::vector<QMetaObject::Connection> m_permissionConnections;
+    CameraPermissionRequest m_permission{this, [this] { StartTips(); }, [this] { Back(); }};
     RoutineHandle m_loading;
 };
 
