@@ -45,6 +45,9 @@ public:
         if (roll < 82)
             return TypeSomewhere();
         if (roll < 92) {
+            // The notice that a second back quits is up: the monkey stays, as the quitting is a journey of its own.
+            if (!ItemFinder::Named(ExitNotice).isEmpty())
+                return TapNamed();
             QTest::keyClick(Window(), Qt::Key_Escape);
             return "back";
         }
@@ -70,6 +73,8 @@ public:
     }
 
 private:
+    static inline const QString ExitNotice = "ExitApp";
+
     static QQuickWindow* Window() { return &Screen::Instance().Window(); }
 
     int Draw(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
