@@ -4,8 +4,8 @@
 #include "devscenes/engine/Test1.h"
 #include "devscenes/engine/TestRect.h"
 #include "platform/engine/FrameLoop.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObjects.h"
+#include "platform/engine/Screen.h"
 #include "tests/support/SteppedDevScenes.h"
 
 #include <QMutex>

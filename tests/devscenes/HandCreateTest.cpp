@@ -1,5 +1,5 @@
-#include "devscenes/engine/GameHand.h"
 #include "devscenes/engine/HandCreate.h"
+#include "devscenes/engine/GameHand.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObjects.h"
 #include "tests/support/SteppedDevScenes.h"

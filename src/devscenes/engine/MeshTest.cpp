@@ -25,8 +25,8 @@ void MeshTest::LateUpdate()
     const QQuickItem* const lens = camera->item();
     const QQuickWindow& window = Screen::Instance().Window();
     const QRectF viewRect = lens && lens->width() > 0 && lens->height() > 0
-                                ? lens->mapRectToScene(lens->boundingRect())
-                                : QRectF(0, 0, window.width(), window.height());
+                              ? lens->mapRectToScene(lens->boundingRect())
+                              : QRectF(0, 0, window.width(), window.height());
     const qreal pixelsPerUnit = viewRect.height() / view.height();
     QRectF shown({}, size * pixelsPerUnit);
     shown.moveCenter(viewRect.center());

@@ -30,8 +30,7 @@ bool Test::eventFilter(QObject* watched, QEvent* event)
         if (const auto* pointer = static_cast<QPointerEvent*>(event); !pointer->points().isEmpty())
             SetPointer(pointer->points().first().position());
         break;
-    default:
-        break;
+    default: break;
     }
     return Behaviour::eventFilter(watched, event);
 }
