@@ -12,6 +12,14 @@ struct DevScene {
 // One row for each scene: its name and its layout.
 constexpr DevScene Scenes[] = {
     {"CatchExample", "Korvato/Devscenes/engine/CatchExampleScene.qml"},
+    // The small engine demos.
+    {"DrawLine", "Korvato/Devscenes/engine/DrawLineScene.qml"},
+    {"EditorTest", "Korvato/Devscenes/engine/EditorTestScene.qml"},
+    {"ExampleClass", "Korvato/Devscenes/engine/ExampleClassScene.qml"},
+    {"HandCreate", "Korvato/Devscenes/engine/HandCreateScene.qml"},
+    {"MeshTest", "Korvato/Devscenes/engine/MeshTestScene.qml"},
+    {"Test", "Korvato/Devscenes/engine/TestScene.qml"},
+    {"testRect", "Korvato/Devscenes/engine/TestRectScene.qml"},
 };
 
 } // namespace
