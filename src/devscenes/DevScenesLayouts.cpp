@@ -1,5 +1,7 @@
 #include "DevScenesLayouts.h"
 
+#include "poses/PoseContent.h"
+
 #include <ranges>
 
 namespace {
@@ -12,6 +14,12 @@ struct DevScene {
 // One row for each scene: its name and its layout.
 constexpr DevScene Scenes[] = {
     {"CatchExample", "Korvato/Devscenes/engine/CatchExampleScene.qml"},
+    // The pose tools.
+    {"SavePhotoSSI", "Korvato/Devscenes/poses/SavePhotoSSIScene.qml"},
+    {"StaticPoseMatch", "Korvato/Devscenes/poses/StaticPoseMatchScene.qml"},
+    {"DrawPhotoSSI", "Korvato/Devscenes/poses/DrawPhotoSSIScene.qml"},
+    {"DrawVideoSSI", "Korvato/Devscenes/poses/DrawVideoSSIScene.qml"},
+    {"MotionMatchControl", "Korvato/Devscenes/poses/MotionMatchControlScene.qml"},
 };
 
 } // namespace
@@ -21,6 +29,9 @@ std::vector<Asset> DevScenesLayouts()
     std::vector<Asset> rows;
     for (const DevScene& scene : Scenes)
         rows.push_back({AssetKind::Scene, scene.name, scene.layout});
+    // The pose tools: the matcher's row, and the stored poses and reference clip that the build made.
+    rows.push_back({AssetKind::Template, "StaticPoseMatchRow", "Korvato/Devscenes/poses/StaticPoseMatchRow.qml"});
+    std::ranges::move(DevScenes::ContentAssets(), std::back_inserter(rows));
     return rows;
 }
 
