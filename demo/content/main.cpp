@@ -3,10 +3,12 @@
 // korvato-content --sounds FOLDER: synthesises the games' sound effects (src/games/kit/sounds/).
 // korvato-content --wall FOLDER: makes the rhythm wall game's content: its sheet music, walls, rating pictures, its
 // piece of music and its effects.
+// korvato-content --devscenes FOLDER: makes the developers' pose tools' stored poses and reference clip.
 // The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
 // courses get covers, and the catalogue that the stand-in backend serves is written beside them, with a year of the
 // demo user's earlier training (history.json).
 
+#include "DevScenesContent.h"
 #include "History.h"
 #include "SoundEffects.h"
 #include "VideoWriter.h"
@@ -353,13 +355,19 @@ int main(int argc, char** argv)
             WallMusic::Write(arguments[2]);
             return 0;
         }
+        if (arguments.size() == 3 && arguments[1] == "--devscenes") {
+            DevScenesContent::Write(arguments[2]);
+            return 0;
+        }
         if (arguments.size() == 3 && arguments[1] == "--sounds") {
             MakeGameSounds(arguments[2]);
             return 0;
         }
         if (arguments.size() != 3)
-            throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, korvato-content --poses FOLDER, or "
-                        "korvato-content --sounds FOLDER, or korvato-content --wall FOLDER");
+            throw Error(
+                "Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, korvato-content --poses FOLDER, or "
+                "korvato-content --sounds FOLDER, or korvato-content --wall FOLDER, or korvato-content --devscenes "
+                "FOLDER");
         const QDir source(arguments[1]);
         const QString folder = QDir(arguments[2]).absolutePath() + '/';
         QDir().mkpath(folder);

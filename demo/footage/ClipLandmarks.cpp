@@ -19,16 +19,25 @@ StandaloneDetector::StandaloneDetector()
 
 std::optional<std::vector<QVector2D>> StandaloneDetector::Read(const QImage& picture, std::chrono::microseconds step)
 {
+    const std::optional<NormalizedLandmarkList> landmarks = ReadLandmarks(picture, step);
+    if (!landmarks)
+        return std::nullopt;
+    std::vector<QVector2D> points;
+    for (const NormalizedLandmark& landmark : *landmarks)
+        points.emplace_back(landmark.x * float(picture.width()), landmark.y * float(picture.height()));
+    return points;
+}
+
+std::optional<NormalizedLandmarkList> StandaloneDetector::ReadLandmarks(const QImage& picture,
+                                                                        std::chrono::microseconds step)
+{
     m_graph
         .AddPacketToInputStream(m_config.inputStream, picture.convertToFormat(QImage::Format_RGBA8888), m_time += step)
         .ThrowIfFailed();
     const auto packet = m_landmarks.Next();
     if (!packet)
         return std::nullopt;
-    std::vector<QVector2D> points;
-    for (const NormalizedLandmark& landmark : std::get<NormalizedLandmarkList>(*packet))
-        points.emplace_back(landmark.x * float(picture.width()), landmark.y * float(picture.height()));
-    return points;
+    return std::get<NormalizedLandmarkList>(*packet);
 }
 
 ClipLandmarks ClipLandmarks::Detect(const QString& path, std::optional<qint64> stepMicroseconds)

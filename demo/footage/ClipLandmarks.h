@@ -13,6 +13,8 @@ public:
     /// The landmarks in pixels; none when nobody is seen. The picture follows the last one by `step`.
     std::optional<std::vector<QVector2D>> Read(const QImage& picture,
                                                std::chrono::microseconds step = std::chrono::microseconds(33333));
+    /// The landmarks as the app's pose graph gives them, from 0 to 1 across the picture.
+    std::optional<NormalizedLandmarkList> ReadLandmarks(const QImage& picture, std::chrono::microseconds step);
 
 private:
     GraphConfig m_config;

@@ -181,17 +181,29 @@ QString SaveDirectory()
     return QCoreApplication::applicationDirPath() + "/assets/PhotoSSI";
 }
 
-QString SaveSSI(const PhotoSSIPtr& ssi, const QString& directory)
+qint64 FileTime(std::chrono::system_clock::time_point time)
 {
     using namespace std::chrono;
-    using FileTime = duration<qint64, std::ratio<1, 10'000'000>>;
-    const FileTime now =
-        duration_cast<FileTime>(system_clock::now().time_since_epoch()) - sys_days(1601y / 1 / 1).time_since_epoch();
+    using Ticks = duration<qint64, std::ratio<1, 10'000'000>>;
+    return (duration_cast<Ticks>(time.time_since_epoch())
+            - duration_cast<Ticks>(sys_days(1601y / 1 / 1).time_since_epoch()))
+        .count();
+}
 
-    QFile file(QString("%1/PhotoSSI_%2.txt").arg(directory, QString::number(now.count())));
-    if (!QDir().mkpath(directory) || !file.open(QFile::WriteOnly | QFile::NewOnly) || file.write(Json::ToText(ssi)) < 0
-        || !file.flush())
-        throw Error("Cannot write " + file.fileName());
+QString SaveSSI(const PhotoSSIPtr& ssi, const QString& directory, std::chrono::system_clock::time_point now)
+{
+    if (!QDir().mkpath(directory))
+        throw Error("Cannot make the folder " + directory);
+    QFile file(QString("%1/PhotoSSI_%2.txt").arg(directory, QString::number(FileTime(now))));
+    // A new file only: two captures in one tick must not overwrite each other.
+    if (!file.open(QFile::WriteOnly | QFile::NewOnly))
+        throw Error(QString("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    const QByteArray text = Json::ToText(ssi);
+    if (file.write(text) != text.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        throw Error(QString("Cannot write %1: %2").arg(file.fileName(), reason));
+    }
     return file.fileName();
 }
 

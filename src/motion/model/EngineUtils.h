@@ -5,6 +5,7 @@
 #include "TimeStamps.h"
 
 #include <array>
+#include <chrono>
 
 struct DetectBlockRedis;
 struct DetectRedis;
@@ -50,7 +51,11 @@ const SSIModel* GetSSIFromVideoSSI(const DetectRedis* ssiData, float time);
 
 /// The folder of poses that a developer captured.
 QString SaveDirectory();
-/// Writes the pose to a new file there and returns its path. Throws when it cannot.
-QString SaveSSI(const PhotoSSIPtr& ssi, const QString& directory = SaveDirectory());
+/// A time as the count of 100-ns intervals since 1601-01-01 UTC.
+qint64 FileTime(std::chrono::system_clock::time_point time);
+/// Writes the pose (null: nobody was seen) to a new file there, named by the file time of `now`, and returns its
+/// path. Throws, with the file system's reason, when it cannot, and then leaves no file behind.
+QString SaveSSI(const PhotoSSIPtr& ssi, const QString& directory = SaveDirectory(),
+                std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 } // namespace Korvato::EngineUtils
