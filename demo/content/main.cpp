@@ -3,6 +3,7 @@
 // korvato-content --sounds FOLDER: synthesises the games' sound effects (src/games/kit/sounds/).
 // korvato-content --wall FOLDER: makes the rhythm wall game's content: its sheet music, walls, rating pictures, its
 // piece of music and its effects.
+// korvato-content --devscenes FOLDER: makes the clip of the developers' video scene, one video in four resolutions.
 // The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
 // courses get covers, and the catalogue that the stand-in backend serves is written beside them, with a year of the
 // demo user's earlier training (history.json).
@@ -335,6 +336,34 @@ void MakeHoldPoses(const QString& folder)
     }
 }
 
+/// The developers' video test: the coach doing jumping jacks for 8 s, with the picture's size and the time written
+/// on it, so that a switch of resolution shows where it lands.
+void MakeTestVideo(const QString& folder)
+{
+    constexpr int Seconds = 8;
+    const Stance stand = *Stance::Named("stand");
+    const Stance star = *Stance::Named("star");
+    for (const QSize size : {QSize(640, 360), QSize(854, 480), QSize(1280, 720), QSize(1920, 1080)}) {
+        VideoWriter clip(folder + QString("TestVideo-%1.mp4").arg(size.height()), size, FramesPerSecond, false);
+        for (int frame = 0; frame < Seconds * FramesPerSecond; ++frame) {
+            const double time = double(frame) / FramesPerSecond;
+            QImage picture = Picture(size, stand.Toward(star, 0.5 - 0.5 * std::cos(time * 2 * M_PI)), 0.8);
+            QPainter painter(&picture);
+            QFont font = painter.font();
+            font.setPixelSize(size.height() / 12);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(
+                QRectF(0, 0, size.width(), size.height()).adjusted(size.height() / 20, size.height() / 20, 0, 0),
+                Qt::AlignLeft | Qt::AlignTop, QString("%1p  %2 s").arg(size.height()).arg(time, 0, 'f', 1));
+            painter.end();
+            clip.AddFrame(picture);
+        }
+        clip.Finish();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -353,13 +382,19 @@ int main(int argc, char** argv)
             WallMusic::Write(arguments[2]);
             return 0;
         }
+        if (arguments.size() == 3 && arguments[1] == "--devscenes") {
+            QDir().mkpath(arguments[2]);
+            MakeTestVideo(QDir(arguments[2]).absolutePath() + '/');
+            return 0;
+        }
         if (arguments.size() == 3 && arguments[1] == "--sounds") {
             MakeGameSounds(arguments[2]);
             return 0;
         }
         if (arguments.size() != 3)
-            throw Error("Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, korvato-content --poses FOLDER, or "
-                        "korvato-content --sounds FOLDER, or korvato-content --wall FOLDER");
+            throw Error(
+                "Usage: korvato-content CHOREOGRAPHY_FOLDER OUTPUT_FOLDER, korvato-content --poses FOLDER, or "
+                "korvato-content --sounds FOLDER, korvato-content --wall FOLDER or korvato-content --devscenes FOLDER");
         const QDir source(arguments[1]);
         const QString folder = QDir(arguments[2]).absolutePath() + '/';
         QDir().mkpath(folder);

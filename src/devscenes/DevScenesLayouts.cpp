@@ -1,5 +1,7 @@
 #include "DevScenesLayouts.h"
 
+#include <QCoreApplication>
+
 #include <ranges>
 
 namespace {
@@ -12,22 +14,70 @@ struct DevScene {
 // One row for each scene: its name and its layout.
 constexpr DevScene Scenes[] = {
     {"CatchExample", "Korvato/Devscenes/engine/CatchExampleScene.qml"},
+
+    // The device and bridge panels, the players, the web view and the chart.
+    {"BlueUI", "Korvato/Devscenes/devices/BlueUIScene.qml"},
+    {"CallAndroidTest", "Korvato/Devscenes/devices/CallAndroidTestScene.qml"},
+    {"test2333", "Korvato/Devscenes/devices/Test2333Scene.qml"},
+    {"TestSetHeader", "Korvato/Devscenes/devices/TestSetHeaderScene.qml"},
+    {"TestVideo", "Korvato/Devscenes/media/TestVideoScene.qml"},
+    {"SetPlayURL", "Korvato/Devscenes/media/SetPlayURLScene.qml"},
+    {"WebTest", "Korvato/Devscenes/media/WebTestScene.qml"},
+    {"RandomLineData", "Korvato/Devscenes/charts/RandomLineDataScene.qml"},
 };
 
+// The framework's test procedures, each the entrance of a scene that exists only when the build lists it
+// (KORVATO_TEST_PROCEDURES).
+constexpr DevScene ProcedureScenes[] = {
+    {"TestProcedureMyMessage", "Korvato/Devscenes/procedures/TestProcedureMyMessageScene.qml"},
+    {"TestProcedureMypage", "Korvato/Devscenes/procedures/TestProcedureMypageScene.qml"},
+};
+
+std::vector<DevScene> AllScenes()
+{
+    std::vector<DevScene> scenes(std::begin(Scenes), std::end(Scenes));
+    const QStringList listed = TestProcedures();
+    for (const DevScene& scene : ProcedureScenes) {
+        if (listed.contains(scene.name))
+            scenes.push_back(scene);
+    }
+    return scenes;
+}
+
 } // namespace
+
+QStringList TestProcedures()
+{
+    return QString(KORVATO_TEST_PROCEDURES).split(',', Qt::SkipEmptyParts);
+}
+
+QString TestVideoFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/content/devscenes";
+}
+
+std::vector<Asset> TestVideoAssets(const QString& folder)
+{
+    std::vector<Asset> rows;
+    for (const int lines : TestVideoLines)
+        rows.push_back({AssetKind::File, TestVideoAssetRoot + QString::number(lines) + ".mp4",
+                        folder + QString("/TestVideo-%1.mp4").arg(lines)});
+    return rows;
+}
 
 std::vector<Asset> DevScenesLayouts()
 {
     std::vector<Asset> rows;
-    for (const DevScene& scene : Scenes)
+    for (const DevScene& scene : AllScenes())
         rows.push_back({AssetKind::Scene, scene.name, scene.layout});
+    std::ranges::move(TestVideoAssets(), std::back_inserter(rows));
     return rows;
 }
 
 QStringList DevSceneNames()
 {
     QStringList names;
-    for (const DevScene& scene : Scenes)
+    for (const DevScene& scene : AllScenes())
         names << scene.name;
     return names;
 }

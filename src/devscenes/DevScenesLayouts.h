@@ -9,3 +9,13 @@ std::vector<Asset> DevScenesLayouts();
 
 /// The names of those scenes, in the order of the table.
 QStringList DevSceneNames();
+
+/// The framework's test procedures that this build carries, as the build setting KORVATO_TEST_PROCEDURES lists them.
+QStringList TestProcedures();
+
+/// The test clip of TestVideo: one video in four resolutions, by the lines of its picture, made at build time into
+/// content/devscenes beside the executable and found under these keys.
+inline constexpr int TestVideoLines[] = {360, 480, 720, 1080};
+inline const QString TestVideoAssetRoot = QStringLiteral("Assets/Korvato/Devscenes/TestVideo/");
+QString TestVideoFolder();
+std::vector<Asset> TestVideoAssets(const QString& folder = TestVideoFolder());
