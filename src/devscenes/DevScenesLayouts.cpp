@@ -33,10 +33,9 @@ constexpr DevScene ProcedureScenes[] = {
     {"TestProcedureMypage", "Korvato/Devscenes/procedures/TestProcedureMypageScene.qml"},
 };
 
-std::vector<DevScene> AllScenes()
+std::vector<DevScene> AllScenes(const QStringList& listed)
 {
     std::vector<DevScene> scenes(std::begin(Scenes), std::end(Scenes));
-    const QStringList listed = TestProcedures();
     for (const DevScene& scene : ProcedureScenes) {
         if (listed.contains(scene.name))
             scenes.push_back(scene);
@@ -65,10 +64,10 @@ std::vector<Asset> TestVideoAssets(const QString& folder)
     return rows;
 }
 
-std::vector<Asset> DevScenesLayouts()
+std::vector<Asset> DevScenesLayouts(const QStringList& procedures)
 {
     std::vector<Asset> rows;
-    for (const DevScene& scene : AllScenes())
+    for (const DevScene& scene : AllScenes(procedures))
         rows.push_back({AssetKind::Scene, scene.name, scene.layout});
     std::ranges::move(TestVideoAssets(), std::back_inserter(rows));
     return rows;
@@ -77,7 +76,7 @@ std::vector<Asset> DevScenesLayouts()
 QStringList DevSceneNames()
 {
     QStringList names;
-    for (const DevScene& scene : AllScenes())
+    for (const DevScene& scene : AllScenes(TestProcedures()))
         names << scene.name;
     return names;
 }
