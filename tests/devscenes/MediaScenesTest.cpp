@@ -1,6 +1,7 @@
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "devscenes/DevScenesLayouts.h"
 #include "devscenes/charts/RandomLineData.h"
+#include "devscenes/media/SetPlayURL.h"
 #include "devscenes/media/TestVideo.h"
 #include "devscenes/procedures/TestProcedures.h"
 #include "platform/engine/SceneObjects.h"
@@ -92,6 +93,27 @@ TEST_F(MediaScenes, AMissingClipSaysSo)
     ASSERT_NE(test, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !test->failure.text().isEmpty(); }));
     EXPECT_TRUE(test->failure.text().startsWith(GameEntry::GetLocalText("The video cannot be played: %1").arg("")));
+}
+
+// The button plays what the field names, and says when there is nothing to play or it cannot be played.
+TEST_F(MediaScenes, TheTypedAddressPlays)
+{
+    LoadScene("SetPlayURL");
+    SetPlayURL* const panel = FindObjectOfType<SetPlayURL>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->playState.text(), GameEntry::GetLocalText("Type an address and play it"));
+    emit panel->play.clicked();
+    EXPECT_EQ(panel->playState.text(), GameEntry::GetLocalText("Type the address of a video first"));
+
+    panel->url.edit(profile.filePath("nothing.mp4"));
+    emit panel->play.clicked();
+    const QString failed = GameEntry::GetLocalText("The video cannot be played: %1").arg("");
+    ASSERT_TRUE(StepUntil([&] { return panel->playState.text().startsWith(failed); }));
+
+    panel->url.setText(ExecutablePath("content/devscenes/TestVideo-480.mp4"));
+    emit panel->play.clicked();
+    ASSERT_TRUE(StepUntil([&] { return panel->videoPlayer()->Frame().height() == 480; }));
+    EXPECT_EQ(panel->playState.text(), GameEntry::GetLocalText("Playing"));
 }
 
 // The chart gets 100 entries labelled "0" to "99", each a whole number from 1 to 99.

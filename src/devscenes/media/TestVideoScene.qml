@@ -52,11 +52,19 @@ DevSceneFramework {
                     text: video.playing ? Texts.local("Playing") : Texts.local("Paused")
                     color: Theme.textSecondary
                 }
-                Body {
-                    objectName: video.position.objectName
+                RowLayout {
                     Layout.fillWidth: true
-                    text: Texts.local("At %1 s").arg(video.position.text)
-                    color: Theme.textSecondary
+                    spacing: Theme.spaceS
+
+                    Body {
+                        text: Texts.local("Position (s)")
+                        color: Theme.textSecondary
+                    }
+                    Body {
+                        field: video.position
+                        Layout.fillWidth: true
+                        color: Theme.textSecondary
+                    }
                 }
                 Body {
                     field: video.failure
