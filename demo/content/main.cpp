@@ -349,14 +349,21 @@ void MakeTestVideo(const QString& folder)
             const double time = double(frame) / FramesPerSecond;
             QImage picture = Picture(size, stand.Toward(star, 0.5 - 0.5 * std::cos(time * 2 * M_PI)), 0.8);
             QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
             QFont font = painter.font();
-            font.setPixelSize(size.height() / 12);
+            font.setPixelSize(size.height() / 14);
             font.setBold(true);
             painter.setFont(font);
+            // On a dark label in the lower left corner, clear of the room's window.
+            const QString label = QString("%1p  %2 s").arg(size.height()).arg(time, 0, 'f', 1);
+            const int margin = size.height() / 24;
+            QRectF box = painter.fontMetrics().boundingRect(label).adjusted(-margin, -margin / 2, margin, margin / 2);
+            box.moveBottomLeft(QPointF(margin, size.height() - margin));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, 160));
+            painter.drawRoundedRect(box, margin, margin);
             painter.setPen(Qt::white);
-            painter.drawText(
-                QRectF(0, 0, size.width(), size.height()).adjusted(size.height() / 20, size.height() / 20, 0, 0),
-                Qt::AlignLeft | Qt::AlignTop, QString("%1p  %2 s").arg(size.height()).arg(time, 0, 'f', 1));
+            painter.drawText(box, Qt::AlignCenter, label);
             painter.end();
             clip.AddFrame(picture);
         }

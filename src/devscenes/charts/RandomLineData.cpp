@@ -5,7 +5,7 @@
 
 void RandomLineData::Start()
 {
-    QStringList labels;
+    QList<QString> labels;
     QList<qreal> values;
     for (int entry = 0; entry < Count; ++entry) {
         labels << QString::number(entry);

@@ -7,7 +7,7 @@
 class RandomLineData : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    OBSERVABLE(QStringList, labels, setLabels)
+    OBSERVABLE(QList<QString>, labels, setLabels)
     OBSERVABLE(QList<qreal>, values, setValues)
 
 public:

@@ -21,7 +21,7 @@ DevSceneFramework {
             Row {
                 required property string modelData
 
-                width: beltList.width
+                width: parent?.width ?? 0
                 height: Theme.compactHeight
                 spacing: Theme.spaceS
 

@@ -6,6 +6,7 @@
 #include "platform/framework/forms/UIComponent.h"
 #include "platform/framework/forms/ViewLayer.h"
 #include "shell/GameEntry.h"
+#include "ui/ThemeColour.h"
 
 void WebTest::Start()
 {
@@ -18,7 +19,7 @@ void WebTest::Start()
         showAgain.setInteractable(false);
         return;
     }
-    m_view->SetBackgroundColor(Qt::white);
+    m_view->SetBackgroundColor(ThemeColour("background"));
     m_view->AddUrlScheme(CloseScheme);
     connect(m_view, &WebView::OnMessageReceived, this, [this](const WebViewMessage& message) {
         if (message.Path == "close")
@@ -66,8 +67,12 @@ QString WebTest::Page()
 {
     const QString heading = GameEntry::GetLocalText("A web view over the whole screen").toHtmlEscaped();
     const QString close = GameEntry::GetLocalText("Close").toHtmlEscaped();
+    const auto colour = [](const char* role) { return ThemeColour(role).name(); };
     return QString("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-                   "content=\"width=device-width\"></head><body style=\"font-family: sans-serif; margin: 2em;\">"
-                   "<h1>%1</h1><p><a id=\"close\" href=\"%2://close\">%3</a></p></body></html>")
-        .arg(heading, CloseScheme, close);
+                   "content=\"width=device-width, initial-scale=1\"></head>"
+                   "<body style=\"margin: 0; padding: 48px; background: %1; color: %2; font: 32px sans-serif;\">"
+                   "<h1 style=\"font-size: 48px;\">%3</h1>"
+                   "<p><a id=\"close\" href=\"%4://close\" style=\"display: inline-block; padding: 24px 48px; "
+                   "border-radius: 48px; background: %5; color: %2; text-decoration: none;\">%6</a></p></body></html>")
+        .arg(colour("background"), colour("text"), heading, CloseScheme, colour("accent"), close);
 }

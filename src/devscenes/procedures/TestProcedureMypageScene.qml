@@ -1,7 +1,6 @@
 import QtQuick
 import Korvato.Devscenes
 import Korvato.Platform
-import Korvato.Ui
 
 // The framework starts with the test procedure, which says when the resources are ready.
 DevSceneFramework {
