@@ -22,8 +22,8 @@ int main(int argc, char** argv)
         {"backend", "Use the server at <url>, and start none.", "url"},
         {"gallery", "Show the gallery of controls in place of the app."},
         {"scene",
-         "Start in the scene <name>: Launcher, the games' stand-alone launcher, or one of the developers' scenes: " +
-             DevSceneNames().join(", ") + ".",
+         "Start in the scene <name>: Launcher, the games' stand-alone launcher, or one of the developers' scenes: "
+             + DevSceneNames().join(", ") + ".",
          "name"},
         {"script", "Run the commands of <file> (- for standard input) offscreen; see docs/scripts.md.", "file"},
         {"failure-shot", "Save a picture of the window as <file> if the script fails.", "file"},
