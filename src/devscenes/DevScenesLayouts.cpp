@@ -1,6 +1,7 @@
 #include "DevScenesLayouts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <ranges>
 
@@ -57,10 +58,13 @@ QString TestVideoFolder()
 
 std::vector<Asset> TestVideoAssets(const QString& folder)
 {
+    // A build without the demo's content has no clips, and no rows for them.
     std::vector<Asset> rows;
-    for (const int lines : TestVideoLines)
-        rows.push_back({AssetKind::File, TestVideoAssetRoot + QString::number(lines) + ".mp4",
-                        folder + QString("/TestVideo-%1.mp4").arg(lines)});
+    for (const int lines : TestVideoLines) {
+        const QString path = folder + QString("/TestVideo-%1.mp4").arg(lines);
+        if (QFile::exists(path))
+            rows.push_back({AssetKind::File, TestVideoAssetRoot + QString::number(lines) + ".mp4", path});
+    }
     return rows;
 }
 

@@ -15,7 +15,7 @@ std::vector<Asset> DevScenesLayouts(const QStringList& procedures = TestProcedur
 QStringList DevSceneNames();
 
 /// The test clip of TestVideo: one video in four resolutions, by the lines of its picture, made at build time into
-/// content/devscenes beside the executable and found under these keys.
+/// content/devscenes beside the executable and found under these keys, those that are there.
 inline constexpr int TestVideoLines[] = {360, 480, 720, 1080};
 inline const QString TestVideoAssetRoot = QStringLiteral("Assets/Korvato/Devscenes/TestVideo/");
 QString TestVideoFolder();

@@ -84,15 +84,20 @@ TEST_F(MediaScenes, TheVideoPlaysPausesSwitchesAndSeeks)
     EXPECT_EQ(plays, 3);
 }
 
-// A clip that is not there says so on the panel.
+// A clip that is not there says so on the panel, which goes on taking keys.
 TEST_F(MediaScenes, AMissingClipSaysSo)
 {
-    Assets::Instance().Add(TestVideoAssets(profile.filePath("none")));
     LoadScene("TestVideo");
-    const TestVideo* const test = FindObjectOfType<TestVideo>();
+    TestVideo* const test = FindObjectOfType<TestVideo>();
     ASSERT_NE(test, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !test->failure.text().isEmpty(); }));
-    EXPECT_TRUE(test->failure.text().startsWith(GameEntry::GetLocalText("The video cannot be played: %1").arg("")));
+    test->video2 = profile.filePath("none.mp4");
+    Key(Qt::Key_A);
+    EXPECT_EQ(test->clip(), 2);
+    const QString failed = GameEntry::GetLocalText("The video cannot be played: %1").arg("");
+    ASSERT_TRUE(StepUntil([&] { return test->failure.text().startsWith(failed); }));
+    Key(Qt::Key_S);
+    ASSERT_TRUE(StepUntil([&] { return test->videoPlayer()->Frame().height() == 720; }));
+    EXPECT_EQ(test->failure.text(), "");
 }
 
 // The button plays what the field names, and says when there is nothing to play or it cannot be played.
