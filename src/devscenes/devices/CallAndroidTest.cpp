@@ -34,7 +34,6 @@ void CallAndroidTest::Calling(const std::function<void(CallAndroidSetting&)>& ca
         Show(GameEntry::GetLocalText("The host bridge is not in this scene"));
         return;
     }
-    // The last answer stays until the next one comes.
     try {
         call(*host);
     } catch (const std::exception& error) {
