@@ -3,7 +3,8 @@
 // korvato-content --sounds FOLDER: synthesises the games' sound effects (src/games/kit/sounds/).
 // korvato-content --wall FOLDER: makes the rhythm wall game's content: its sheet music, walls, rating pictures, its
 // piece of music and its effects.
-// korvato-content --devscenes FOLDER: makes the developers' pose tools' stored poses and reference clip.
+// korvato-content --devscenes FOLDER: makes the developers' scenes' content: the pose tools' stored poses and
+// reference clip, and the video scene's clip, one video in four resolutions.
 // The routines become coach videos in two sizes with a beat, teaching clips and reference motion every 100 ms; the
 // courses get covers, and the catalogue that the stand-in backend serves is written beside them, with a year of the
 // demo user's earlier training (history.json).
@@ -337,6 +338,41 @@ void MakeHoldPoses(const QString& folder)
     }
 }
 
+/// The developers' video test: the coach doing jumping jacks for 8 s, with the picture's size and the time written
+/// on it, so that a switch of resolution shows where it lands.
+void MakeTestVideo(const QString& folder)
+{
+    constexpr int Seconds = 8;
+    const Stance stand = *Stance::Named("stand");
+    const Stance star = *Stance::Named("star");
+    for (const QSize size : {QSize(640, 360), QSize(854, 480), QSize(1280, 720), QSize(1920, 1080)}) {
+        VideoWriter clip(folder + QString("TestVideo-%1.mp4").arg(size.height()), size, FramesPerSecond, false);
+        for (int frame = 0; frame < Seconds * FramesPerSecond; ++frame) {
+            const double time = double(frame) / FramesPerSecond;
+            QImage picture = Picture(size, stand.Toward(star, 0.5 - 0.5 * std::cos(time * 2 * M_PI)), 0.8);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QFont font = painter.font();
+            font.setPixelSize(size.height() / 14);
+            font.setBold(true);
+            painter.setFont(font);
+            // On a dark label in the lower left corner, clear of the room's window.
+            const QString label = QString("%1p  %2 s").arg(size.height()).arg(time, 0, 'f', 1);
+            const int margin = size.height() / 24;
+            QRectF box = painter.fontMetrics().boundingRect(label).adjusted(-margin, -margin / 2, margin, margin / 2);
+            box.moveBottomLeft(QPointF(margin, size.height() - margin));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, 160));
+            painter.drawRoundedRect(box, margin, margin);
+            painter.setPen(Qt::white);
+            painter.drawText(box, Qt::AlignCenter, label);
+            painter.end();
+            clip.AddFrame(picture);
+        }
+        clip.Finish();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -357,6 +393,7 @@ int main(int argc, char** argv)
         }
         if (arguments.size() == 3 && arguments[1] == "--devscenes") {
             DevScenesContent::Write(arguments[2]);
+            MakeTestVideo(QDir(arguments[2]).absolutePath() + '/');
             return 0;
         }
         if (arguments.size() == 3 && arguments[1] == "--sounds") {

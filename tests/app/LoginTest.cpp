@@ -166,7 +166,7 @@ TEST_F(Login, TheNumberPageRecordsConsentAndOffersOnlyItsOneArea)
     EXPECT_EQ(Preferences::Instance().GetInt("PrivacyStr"), 1);
     EXPECT_EQ(Preferences::Instance().GetInt("InstallSdkStr"), 1);
     EXPECT_THAT(page->phoneArea.options(), ElementsAre("86"));
-    EXPECT_TRUE(page->areaLocked());
+    EXPECT_FALSE(page->phoneAreaImage.interactable());
     EXPECT_TRUE(MiscUtils::isOpenEvent);
     EXPECT_EQ(page->phoneNumber.characterLimit(), 11);
     EXPECT_EQ(page->phoneNumberText.text(),

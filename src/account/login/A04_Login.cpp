@@ -15,7 +15,7 @@ void A04_Login::OnInit(const OpenRequest& request)
 {
     phoneArea.setOptions({"86"});
     phoneArea.SetValueWithoutNotify(0);
-    setAreaLocked(true);
+    phoneAreaImage.setInteractable(false);
     GameEntry::UIStack->HideLoadingPop();
     // Reaching this page counts as consent.
     Preferences::Instance().SetInt("PrivacyStr", 1);

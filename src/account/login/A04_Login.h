@@ -20,8 +20,9 @@ class A04_Login : public UIViewForm {
     UI_FIELD(ButtonState, privacyAgreement)
     UI_FIELD(ButtonState, languageButton)
     UI_FIELD(ButtonState, jumpLogin)
-    /// The area cannot be changed: the drop-down shows it but does not open.
-    OBSERVABLE(bool, areaLocked, setAreaLocked)
+    /// The area drop-down's picture, which takes the touches that open it. It takes none, so the drop-down shows
+    /// the area but does not open, unless the developers' switch unlocks it.
+    UI_FIELD(ControlState, phoneAreaImage)
 
 public:
     static inline const QString GuestArea = "000";

@@ -28,6 +28,12 @@ Page {
         maxNumber: 11
     }
 
+    LocalLoginEnable {
+        inputField: form.phoneNumber
+        dropdown: form.phoneArea
+        dropdownImage: form.phoneAreaImage
+    }
+
     LoginTip {
         loginBtn: form.nextPage
         triggerTipBtn: form.triggerTipBtn
@@ -74,7 +80,7 @@ Page {
             Dropdown {
                 field: form.phoneArea
                 prefix: "+"
-                locked: form.areaLocked
+                locked: !form.phoneAreaImage.interactable
             }
 
             InputField {
