@@ -6,7 +6,8 @@
 
 void DevSceneTexts::Start()
 {
-    GameEntry::UserData->InitSysConfigta({}, WhileAlive([] {
-        Log::Warning("DevSceneTexts: the system configuration could not be loaded; the captions stay as they are");
-    }));
+    GameEntry::UserData->InitSysConfigta(
+        {}, WhileAlive([] {
+            Log::Warning("DevSceneTexts: the system configuration could not be loaded; the captions stay as they are");
+        }));
 }
