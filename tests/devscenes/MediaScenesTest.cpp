@@ -94,7 +94,8 @@ TEST_F(MediaScenes, AMissingClipSaysSo)
     Key(Qt::Key_A);
     EXPECT_EQ(test->clip(), 2);
     const QString failed = GameEntry::GetLocalText("The video cannot be played: %1").arg("");
-    ASSERT_TRUE(StepUntil([&] { return test->failure.text().startsWith(failed); }));
+    ASSERT_TRUE(StepUntil([&] { return test->failure.text().startsWith(failed); }))
+        << test->failure.text().toStdString();
     Key(Qt::Key_S);
     ASSERT_TRUE(StepUntil([&] { return test->videoPlayer()->Frame().height() == 720; }));
     EXPECT_EQ(test->failure.text(), "");

@@ -98,8 +98,10 @@ public:
         const QByteArray address = std::exchange(m_address, {});
         const QByteArray options = m_pendingSeek ? "start=" + QByteArray::number(*m_pendingSeek, 'f', 3) : "start=none";
         const char* command[] = {"loadfile", address.constData(), "replace", options.constData(), nullptr};
-        mpv_command_async(m_handle, 0, command);
-        ++m_loads;
+        // The reply names the playlist entry of this load: only its events count, since mpv may replace a file
+        // before it starts, and then tells nothing of it.
+        mpv_command_async(m_handle, ++m_loads, command);
+        m_current = -1;
         m_loadStart = m_pendingSeek;
     }
 
@@ -203,13 +205,21 @@ private:
     void Handle(const mpv_event& event)
     {
         switch (event.event_id) {
+        case MPV_EVENT_COMMAND_REPLY:
+            if (event.reply_userdata == 0 || event.reply_userdata != uint64_t(m_loads) || !m_open)
+                break;
+            if (event.error < 0) {
+                Fail(mpv_error_string(event.error));
+                break;
+            }
+            m_current = EntryOf(static_cast<const mpv_event_command*>(event.data)->result);
+            break;
         case MPV_EVENT_START_FILE:
-            // Only the file of the latest opening counts; the ends of those it replaced are passed over.
-            if (++m_starts == m_loads)
-                m_current = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
+            m_started = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
             break;
         case MPV_EVENT_FILE_LOADED:
-            if (!m_open || m_starts != m_loads)
+            // Only the file of the latest opening counts; those it replaced are passed over.
+            if (!m_open || m_current < 0 || m_started != m_current)
                 break;
             m_loaded = true;
             // A seek asked for after the file was asked for, but before it came.
@@ -227,14 +237,9 @@ private:
         case MPV_EVENT_PLAYBACK_RESTART: m_seeking = false; break;
         case MPV_EVENT_END_FILE: {
             const auto* end = static_cast<const mpv_event_end_file*>(event.data);
-            if (end->reason == MPV_END_FILE_REASON_ERROR && m_open && m_starts == m_loads
-                && end->playlist_entry_id == m_current) {
-                const QString reason = mpv_error_string(end->error);
-                ResetMedia();
-                Log::Warning("The video cannot be played: " + reason);
-                emit StateChanged();
-                emit Failed(reason);
-            }
+            if (end->reason == MPV_END_FILE_REASON_ERROR && m_open && m_current >= 0
+                && end->playlist_entry_id == m_current)
+                Fail(mpv_error_string(end->error));
             break;
         }
         case MPV_EVENT_PROPERTY_CHANGE:
@@ -242,6 +247,27 @@ private:
             break;
         default: break;
         }
+    }
+
+    void Fail(const QString& reason)
+    {
+        ResetMedia();
+        Log::Warning("The video cannot be played: " + reason);
+        emit StateChanged();
+        emit Failed(reason);
+    }
+
+    /// The playlist entry that a reply to "loadfile" names; -1 when it names none.
+    static int64_t EntryOf(const mpv_node& result)
+    {
+        if (result.format != MPV_FORMAT_NODE_MAP || !result.u.list)
+            return -1;
+        for (int i = 0; i < result.u.list->num; ++i) {
+            const mpv_node& value = result.u.list->values[i];
+            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0 && value.format == MPV_FORMAT_INT64)
+                return value.u.int64;
+        }
+        return -1;
     }
 
     void Changed(uint64_t which, const mpv_event_property& property)
@@ -326,8 +352,9 @@ private:
     mpv_render_context* m_render = nullptr;
     bool m_frameWaiting = false;
     bool m_open = false, m_loaded = false, m_paused = true, m_stalled = false, m_eof = false, m_firstFrame = false;
-    int m_loads = 0, m_starts = 0;
-    int64_t m_current = -1;
+    int m_loads = 0;
+    /// The playlist entry of the latest load, once mpv has named it, and the one that started last.
+    int64_t m_current = -1, m_started = -1;
     double m_time = 0, m_length = 0;
     std::optional<double> m_pendingSeek;
     std::optional<double> m_loadStart;
