@@ -1,0 +1,34 @@
+#include "platform/devices/VideoPlayer.h"
+#include "tests/support/Testing.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// A clip replaced by another before it has started leaves the player following the new one: mpv says nothing of the
+// first, and the second's failure or start still comes.
+TEST(VideoPlayer, AClipReplacedBeforeItStartedLeavesTheNextOneHeard)
+{
+    const QString clip = SourcePath("../shared/footage/squats.mp4");
+    ASSERT_TRUE(QFile::exists(clip));
+    const QTemporaryDir folder;
+    MpvVideoPlayback playback;
+    const std::unique_ptr<VideoPlayer> player = playback.CreatePlayer();
+    QSignalSpy failed(player.get(), &VideoPlayer::Failed);
+    QSignalSpy started(player.get(), &VideoPlayer::Started);
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Each load is sent before the next: the first file is dropped before it starts.
+        player->Open(clip, true);
+        QCoreApplication::processEvents();
+        player->Open(folder.filePath("missing.mp4"), true);
+        ASSERT_TRUE(failed.wait(10'000) || failed.count() > round);
+        EXPECT_EQ(failed.count(), round + 1);
+
+        player->Open(folder.filePath("missing.mp4"), true);
+        QCoreApplication::processEvents();
+        player->Open(clip, true);
+        ASSERT_TRUE(started.wait(10'000) || started.count() > round);
+        EXPECT_EQ(failed.count(), round + 1);
+    }
+}
