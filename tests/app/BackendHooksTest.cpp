@@ -39,6 +39,12 @@ protected:
 
 TEST_F(BackendHooks, RequestsCarryTheSignedInUserAndFailuresAreAnnounced)
 {
+    QList<int> announced;
+    QObject owner;
+    GameEntry::Event->Subscribe<WebRequestFailEvent>(
+        &owner, [&announced](const auto& event) { announced << event.ResopnCode; });
+
+    // The stand-in has no activity "a": it refuses in its envelope, over a response that is itself a success.
     GameEntry::UserData->SetUserinfo({{}, Json::FromText<UserInfoVO>(R"({"userInfo":{"uuid":"user-1"}})").value()});
     AskForAnActivity();
     const QJsonArray requests = backend.Requests("getJumpAddressByActivity");
@@ -46,15 +52,14 @@ TEST_F(BackendHooks, RequestsCarryTheSignedInUserAndFailuresAreAnnounced)
     EXPECT_FALSE(requests[0]["userUuid"].toString().isEmpty()) << "the login's token names a user";
     EXPECT_TRUE(requests[0]["fields"].toArray().contains(QJsonObject{{"name", "userUuid"}, {"value", "user-1"}}))
         << "the request names the user of the profile";
+    // Events go out with the next frame.
+    Frames(2);
+    EXPECT_EQ(announced, QList{200}) << "a refusal is announced with the status of its response";
 
-    QList<int> announced;
-    QObject owner;
-    GameEntry::Event->Subscribe<WebRequestFailEvent>(
-        &owner, [&announced](const auto& event) { announced << event.ResopnCode; });
     backend.FailWithStatus("getJumpAddressByActivity", 500);
     AskForAnActivity();
     Frames(2);
-    EXPECT_EQ(announced, QList{500});
+    EXPECT_EQ(announced, (QList{200, 500}));
 }
 
 TEST_F(BackendHooks, TextsComeFromTheDictionaryOfTheUserDataEvenAsASceneLoads)
