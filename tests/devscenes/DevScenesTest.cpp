@@ -1,8 +1,10 @@
 #include "devscenes/DevScenesLayouts.h"
 #include "platform/engine/SceneObjects.h"
 #include "tests/support/SteppedDevScenes.h"
+#include "tests/support/TestBackend.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 
 namespace {
 
@@ -23,4 +25,24 @@ TEST_F(DevScenesTest, EachSceneOpensByItsName)
         EXPECT_EQ(title->property("text").toString(), name);
         EXPECT_TRUE(title->isVisible());
     }
+}
+
+// A caption is read as its panel is made: on a profile that never had a dictionary, the scene is made once more when
+// the configuration has come, in the device's language.
+TEST_F(DevScenesTest, TheFirstSceneOfAFreshProfileSpeaksTheDevicesLanguage)
+{
+    const TestBackend backend;
+    settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale("zh_CN"));
+    Restart();
+
+    LoadScene("DrawLine");
+    const auto caption = [this] {
+        const QQuickItem* numbers = FindObject("DrawLineNumbers");
+        return numbers ? numbers->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(StepUntil([&] { return caption().startsWith("每帧记录"); })) << caption().toStdString();
+    EXPECT_EQ(FindObject("DevSceneTitle")->property("text").toString(), "DrawLine");
 }

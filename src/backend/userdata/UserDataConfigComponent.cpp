@@ -193,14 +193,19 @@ QString BeforeAnyDictionary(const QString& key)
 
 } // namespace
 
-QString UserDataConfigComponent::GetLocalization(const QString& key)
+bool UserDataConfigComponent::HasDictionary()
 {
     if (LocalizationDic.isEmpty()) {
         // Layouts made before the scene has chosen its language read the user's, not the backend's default.
         const QString chosen = GetLocalAbbData();
         InitLocalization(existLanguage(chosen) ? chosen : GetDefLanguage().abb);
     }
-    if (LocalizationDic.isEmpty())
+    return !LocalizationDic.isEmpty();
+}
+
+QString UserDataConfigComponent::GetLocalization(const QString& key)
+{
+    if (!HasDictionary())
         return BeforeAnyDictionary(key);
     return LocalizationDic.value(key, key);
 }

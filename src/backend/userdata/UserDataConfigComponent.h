@@ -123,6 +123,8 @@ public:
     void InitLocalization(const QString& abb);
     /// The key itself when the dictionary lacks it. Until a language is settled, the default one serves.
     QString GetLocalization(const QString& key);
+    /// Whether the stored configuration holds a dictionary for the language, or the default one, yet.
+    bool HasDictionary();
 
     bool IsConciseMode() const;
     void SetConciseMode(bool isConcise);
