@@ -1,10 +1,11 @@
+#include "backend/userdata/UserDataConfigComponent.h"
 #include "devscenes/DevScenesLayouts.h"
+#include "shell/GameEntry.h"
 #include "platform/engine/SceneObjects.h"
 #include "tests/support/SteppedDevScenes.h"
 #include "tests/support/TestBackend.h"
 
 #include <QQuickItem>
-#include <QScopeGuard>
 
 namespace {
 
@@ -27,22 +28,50 @@ TEST_F(DevScenesTest, EachSceneOpensByItsName)
     }
 }
 
-// A caption is read as its panel is made: on a profile that never had a dictionary, the scene is made once more when
-// the configuration has come, in the device's language.
-TEST_F(DevScenesTest, TheFirstSceneOfAFreshProfileSpeaksTheDevicesLanguage)
-{
-    const TestBackend backend;
-    settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
-    const QLocale before;
-    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale("zh_CN"));
-    Restart();
+class FreshProfile : public DevScenesTest {
+protected:
+    FreshProfile()
+    {
+        settings.KorvatoWebApiAddrSetting.Addrs = {{.ServeAddress = backend.HttpAddress()}};
+        QLocale::setDefault(QLocale("zh_CN"));
+    }
+    ~FreshProfile() override { QLocale::setDefault(m_before); }
 
-    LoadScene("DrawLine");
-    const auto caption = [this] {
+    static QString Caption()
+    {
         const QQuickItem* numbers = FindObject("DrawLineNumbers");
         return numbers ? numbers->property("text").toString() : QString();
-    };
-    EXPECT_TRUE(StepUntil([&] { return caption().startsWith("每帧记录"); })) << caption().toStdString();
+    }
+
+    const TestBackend backend;
+
+private:
+    const QLocale m_before;
+};
+
+// A caption is read as its panel is made: on a profile that never had a dictionary, the panels wait hidden for the
+// configuration and the scene is then made once more, in the device's language.
+TEST_F(FreshProfile, TheFirstSceneSpeaksTheDevicesLanguage)
+{
+    Restart();
+    LoadScene("DrawLine");
+    EXPECT_TRUE(Caption().startsWith("每帧记录")) << Caption().toStdString();
     EXPECT_EQ(FindObject("DevSceneTitle")->property("text").toString(), "DrawLine");
+}
+
+// A backend that is slow to answer keeps the panels hidden for a moment only, and the scene is not made again under
+// the user's hands when the answer comes late: the next scene speaks the language.
+TEST_F(FreshProfile, ASlowDictionaryLeavesTheShowingSceneAsItIs)
+{
+    backend.Delay("getSysConfigList", 3000, BackendControl::Once);
+    Restart();
+    LoadScene("DrawLine");
+    EXPECT_TRUE(Caption().startsWith("Logged every frame")) << Caption().toStdString();
+    const QQuickItem* const shown = FindObject("DrawLineNumbers");
+    ASSERT_TRUE(StepUntil([] { return GameEntry::UserData->HasDictionary(); }, std::chrono::seconds(20)));
+    Frames(5);
+    EXPECT_EQ(FindObject("DrawLineNumbers"), shown) << "the scene was made again after it showed";
+
+    LoadScene("DrawLine");
+    EXPECT_TRUE(Caption().startsWith("每帧记录")) << Caption().toStdString();
 }

@@ -8,7 +8,8 @@
 // first, and the second's failure or start still comes.
 TEST(VideoPlayer, AClipReplacedBeforeItStartedLeavesTheNextOneHeard)
 {
-    const QString clip = SourcePath("../shared/footage/squats.mp4");
+    // One of the demo's course clips, made with the build.
+    const QString clip = ExecutablePath("content/warm-up-teaching.mp4");
     ASSERT_TRUE(QFile::exists(clip));
     const QTemporaryDir folder;
     MpvVideoPlayback playback;

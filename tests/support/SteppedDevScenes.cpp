@@ -1,6 +1,9 @@
 #include "SteppedDevScenes.h"
 
 #include "devscenes/DevScenesLayouts.h"
+#include "platform/engine/SceneObjects.h"
+
+#include <QQuickItem>
 
 SteppedDevScenes::SteppedDevScenes()
 {
@@ -17,4 +20,15 @@ void SteppedDevScenes::StartRun(EngineOptions options)
 void SteppedDevScenes::AddDevScenes()
 {
     Assets::Instance().Add(DevScenesLayouts());
+}
+
+void SteppedDevScenes::LoadScene(const QString& name)
+{
+    SteppedDevice::LoadScene(name);
+    EXPECT_TRUE(StepUntil([] {
+        const QQuickItem* const panels = FindObject("UICanvas");
+        return panels && panels->isVisible();
+    })) << "the panels of " << name.toStdString() << " stay hidden";
+    // Their behaviours start in the frame after they show.
+    Frames();
 }

@@ -7,6 +7,9 @@ class SteppedDevScenes : public SteppedDevice {
 protected:
     SteppedDevScenes();
 
+    /// Loads the scene and waits until its panels show: on a profile without a dictionary they wait for one.
+    void LoadScene(const QString& name);
+
     void StartRun(EngineOptions options) override;
     QStringList Modules() const override
     {
