@@ -1,7 +1,7 @@
 #include "backend/userdata/UserDataConfigComponent.h"
 #include "devscenes/DevScenesLayouts.h"
-#include "shell/GameEntry.h"
 #include "platform/engine/SceneObjects.h"
+#include "shell/GameEntry.h"
 #include "tests/support/SteppedDevScenes.h"
 #include "tests/support/TestBackend.h"
 

@@ -25,10 +25,11 @@ void SteppedDevScenes::AddDevScenes()
 void SteppedDevScenes::LoadScene(const QString& name)
 {
     SteppedDevice::LoadScene(name);
-    EXPECT_TRUE(StepUntil([] {
+    const bool shown = StepUntil([] {
         const QQuickItem* const panels = FindObject("UICanvas");
         return panels && panels->isVisible();
-    })) << "the panels of " << name.toStdString() << " stay hidden";
+    });
+    EXPECT_TRUE(shown) << "the panels of " << name.toStdString() << " stay hidden";
     // Their behaviours start in the frame after they show.
     Frames();
 }
