@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Platform
 import Korvato.Ui
 
 // The frame of a developer scene: its name, a line on how to use it, and its controls below.

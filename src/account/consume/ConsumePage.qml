@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Ui
 
 // The calories burned: the total with its food, a chart of each day of the last year that chips narrow to a course

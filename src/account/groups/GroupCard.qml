@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
-import Korvato.Platform
 import Korvato.Ui
 
 // A group's card: its cover, its name and what kind of group it is. Pressing it opens the group.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
-import Korvato.Platform
 import Korvato.Ui
 
 // One member of a group: the avatar over the name.

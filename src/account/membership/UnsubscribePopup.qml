@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Platform
 import Korvato.Ui
 
 // Asks whether to end a subscription. The message and the two captions come from the opener.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
-import Korvato.Platform
 import Korvato.Ui
 
 // One message: its picture, when it has one, over its title, with a dot while it is unread.

@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvato.Account
 import Korvato.Platform
-import Korvato.Ui
 
 EditPopup {
     iconName: "award"

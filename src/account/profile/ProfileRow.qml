@@ -1,5 +1,4 @@
 import QtQuick
-import Korvato.Platform
 import Korvato.Ui
 
 // A row of a profile page: caption, the value under its own name, and a chevron to the pop-up that changes it.

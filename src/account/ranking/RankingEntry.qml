@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
-import Korvato.Platform
 import Korvato.Ui
 
 // How a leaderboard entry looks: the place or its medal, the avatar, the name with the time of the run or a note,

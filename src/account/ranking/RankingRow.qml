@@ -1,6 +1,5 @@
 import QtQuick
 import Korvato.Account
-import Korvato.Platform
 import Korvato.Ui
 
 // A row of a leaderboard's list.

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Layouts
 import Korvato.Account
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Ui
 
 // The second step of a change of the login number: the new number with its area, and a code to it.

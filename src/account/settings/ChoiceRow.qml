@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Platform
 import Korvato.Ui
 
 // One choice of a few on a settings page: its name, a line under it, and a check mark while it is chosen.

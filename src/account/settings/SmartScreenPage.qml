@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvato.Account
 import Korvato.Platform
 import Korvato.Ui

@@ -1,7 +1,6 @@
 import QtQuick
 import Korvato.Account
 import Korvato.App
-import Korvato.Backend
 
 FrameworkRoot {
     entrance: LoginProcedure {}

@@ -1,5 +1,4 @@
 import Korvato.App
-import Korvato.Shell
 
 FrameworkRoot {
     entrance: StartScreenProcedure {}

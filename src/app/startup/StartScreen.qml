@@ -1,6 +1,5 @@
 import QtQuick
 import Korvato.App
-import Korvato.Shell
 import Korvato.Ui
 
 // The start picture, whole, on the app's ground.

@@ -1,7 +1,6 @@
 import QtQuick
 import Korvato.Device
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Ui
 
 // A web page in the app: the title bar, and the page below it.

@@ -1,7 +1,6 @@
 import QtQuick
 import Korvato.Device
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Ui
 
 // The full-screen host of outside pages. It waits, hidden, under the canvas until a page is opened in it.

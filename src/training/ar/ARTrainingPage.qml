@@ -1,6 +1,5 @@
 import QtQuick
 import Korvato.Motion
-import Korvato.Platform
 import Korvato.Training
 import Korvato.Ui
 

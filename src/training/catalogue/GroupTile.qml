@@ -1,6 +1,4 @@
 import QtQuick
-import Korvato.Platform
-import Korvato.Shell
 import Korvato.Training
 import Korvato.Ui
 

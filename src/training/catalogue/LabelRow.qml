@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Korvato.Platform
 import Korvato.Training
 import Korvato.Ui
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Training
 import Korvato.Ui
 

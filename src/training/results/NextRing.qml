@@ -1,7 +1,6 @@
 import QtQuick
 import Korvato.Platform
 import Korvato.Shell
-import Korvato.Training
 import Korvato.Ui
 
 // The seconds until the next video starts by itself, which any move of the user's cancels. Its place stays when it

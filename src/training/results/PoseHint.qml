@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Motion
-import Korvato.Training
 import Korvato.Ui
 
 // A pose to hold for a hands-free action: its picture with the ring that fills while it is held, and beside it what

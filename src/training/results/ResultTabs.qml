@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Platform
-import Korvato.Training
 import Korvato.Ui
 
 // The pages of the results as tabs. The tabs of clips show their number beside a thumb for a good move and a mark for

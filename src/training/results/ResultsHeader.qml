@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvato.Platform
-import Korvato.Training
 import Korvato.Ui
 
 // The top of a results page, read from the mat: back, the video's name, and its place in the course.

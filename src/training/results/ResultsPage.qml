@@ -2,9 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Motion
 import Korvato.Platform
-import Korvato.Shell
 import Korvato.Training
 import Korvato.Ui
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Korvato.Training
 import Korvato.Ui
 
 // One figure of the overview on a card: an icon, the figure large with its unit, what it is below, and anything

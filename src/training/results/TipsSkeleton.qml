@@ -1,6 +1,5 @@
 import QtQuick
 import Korvato.Motion
-import Korvato.Training
 import Korvato.Ui
 
 // The user's skeleton as the camera sees it: a torso outline, limbs and the head.

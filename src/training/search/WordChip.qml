@@ -1,5 +1,4 @@
 import QtQuick
-import Korvato.Platform
 import Korvato.Training
 import Korvato.Ui
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvato.Ui
 
 // One row of the phone area codes: the list fills "Button/Name" and "Button/Area".
