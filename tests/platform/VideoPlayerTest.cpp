@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 // A clip replaced by another before it has started leaves the player following the new one: mpv says nothing of the
 // first, and the second's failure or start still comes.
@@ -32,4 +33,25 @@ TEST(VideoPlayer, AClipReplacedBeforeItStartedLeavesTheNextOneHeard)
         ASSERT_TRUE(started.wait(10'000) || started.count() > round);
         EXPECT_EQ(failed.count(), round + 1);
     }
+}
+
+// The failure of a file that mpv reports after the next opening, but before that opening has gone to mpv, is the
+// earlier file's: it is passed over, and the next clip still starts.
+TEST(VideoPlayer, AnEarlierFilesLateFailureLeavesTheNextOpeningAsItIs)
+{
+    const QString clip = ExecutablePath("content/warm-up-teaching.mp4");
+    ASSERT_TRUE(QFile::exists(clip));
+    const QTemporaryDir folder;
+    MpvVideoPlayback playback;
+    const std::unique_ptr<VideoPlayer> player = playback.CreatePlayer();
+    QSignalSpy failed(player.get(), &VideoPlayer::Failed);
+    QSignalSpy started(player.get(), &VideoPlayer::Started);
+
+    player->Open(folder.filePath("missing.mp4"), true);
+    QCoreApplication::processEvents();
+    // mpv fails the missing file meanwhile; its word of it waits in the event queue.
+    QThread::msleep(500);
+    player->Open(clip, true);
+    ASSERT_TRUE(started.wait(10'000) || !started.isEmpty());
+    EXPECT_TRUE(failed.isEmpty());
 }

@@ -85,6 +85,9 @@ public:
         m_open = true;
         SetFlag("pause", !autoPlay);
         m_paused = !autoPlay;
+        // From here on, what mpv says of earlier files counts no more, though this one is sent only in a moment.
+        ++m_loads;
+        m_current = -1;
         // Loaded a moment later, so that a seek asked for at once becomes the start position.
         m_address = url.toUtf8();
         QMetaObject::invokeMethod(this, &MpvVideoPlayer::Load, Qt::QueuedConnection);
@@ -100,8 +103,7 @@ public:
         const char* command[] = {"loadfile", address.constData(), "replace", options.constData(), nullptr};
         // The reply names the playlist entry of this load: only its events count, since mpv may replace a file
         // before it starts, and then tells nothing of it.
-        mpv_command_async(m_handle, ++m_loads, command);
-        m_current = -1;
+        mpv_command_async(m_handle, m_loads, command);
         m_loadStart = m_pendingSeek;
     }
 
@@ -352,6 +354,7 @@ private:
     mpv_render_context* m_render = nullptr;
     bool m_frameWaiting = false;
     bool m_open = false, m_loaded = false, m_paused = true, m_stalled = false, m_eof = false, m_firstFrame = false;
+    /// The openings so far: the reply to a load carries the number of its opening.
     int m_loads = 0;
     /// The playlist entry of the latest load, once mpv has named it, and the one that started last.
     int64_t m_current = -1, m_started = -1;
