@@ -21,17 +21,19 @@ TEST(VideoPlayer, AClipReplacedBeforeItStartedLeavesTheNextOneHeard)
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         // Each load is sent before the next: the first file is dropped before it starts.
+        const qsizetype failures = failed.count();
         player->Open(clip, true);
         QCoreApplication::processEvents();
         player->Open(folder.filePath("missing.mp4"), true);
-        ASSERT_TRUE(failed.wait(10'000) || failed.count() > round);
-        EXPECT_EQ(failed.count(), round + 1);
+        ASSERT_TRUE(failed.wait(10'000) || failed.count() > failures);
 
+        // The missing file may fail before the clip is opened, or be dropped with nothing said: the clip starts.
+        const qsizetype starts = started.count();
         player->Open(folder.filePath("missing.mp4"), true);
         QCoreApplication::processEvents();
         player->Open(clip, true);
-        ASSERT_TRUE(started.wait(10'000) || started.count() > round);
-        EXPECT_EQ(failed.count(), round + 1);
+        ASSERT_TRUE(started.wait(10'000) || started.count() > starts);
+        EXPECT_THAT(failed.count() - failures, testing::AllOf(testing::Ge(1), testing::Le(2)));
     }
 }
 
